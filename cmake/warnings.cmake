@@ -1,0 +1,30 @@
+# The project's warnings, listed once; every target links this privately.
+# CMAKE_COMPILE_WARNING_AS_ERROR (set by the presets) makes them fatal.
+add_library(table_service_warnings INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(table_service_warnings INTERFACE
+        -Wall                 # the common set
+        -Wextra               # and the less common one
+        -Wpedantic            # no compiler extensions
+        -Wshadow              # a name hiding another
+        -Wconversion          # implicit conversions that may change a value
+        -Wsign-conversion     # signed/unsigned mixes; -Wconversion leaves them out with g++
+        -Wold-style-cast      # casts say what they do
+        -Wcast-align          # casts that raise alignment
+        -Wnon-virtual-dtor    # a base class without a virtual destructor
+        -Woverloaded-virtual  # an overload hiding a virtual
+        -Wnull-dereference    # paths the optimiser sees dereferencing null
+        -Wdouble-promotion    # float silently widened to double
+        -Wformat=2            # format strings checked in full
+        -Wimplicit-fallthrough # a switch case running into the next
+        -Wundef)              # an undefined macro in #if
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(table_service_warnings INTERFACE
+            -Wduplicated-cond       # the same condition twice in an if chain
+            -Wduplicated-branches   # both branches of an if the same
+            -Wlogical-op            # suspicious use of logical operators
+            -Wuseless-cast)         # a cast to the type it already has
+    endif()
+elseif(MSVC)
+    target_compile_options(table_service_warnings INTERFACE /W4 /permissive-)
+endif()

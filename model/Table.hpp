@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+
+// The one restaurant table both waiters serve. It validates nothing: the
+// request loop decides what reaches it.
+class Table {
+public:
+    static constexpr int pricePerOrder = 10;
+
+    Table(int people, double bill, int ordersServed);
+
+    void setNumberOfPeople(int people);
+    void setTotalBill(double bill);
+    void setNumberOfOrdersServed(int ordersServed);
+
+    [[nodiscard]] int getNumberOfPeople() const { return numberOfPeople; }
+    [[nodiscard]] double getTotalBill() const { return totalBill; }
+    [[nodiscard]] int getNumberOfOrdersServed() const { return numberOfOrdersServed; }
+
+    void addPeople(int n);
+    void removePeople(int n);
+    void addOrders(int n);
+    void cancelOrders(int n);
+    void payPartial(double amount);
+
+    void displayDetails(std::ostream& output) const;
+
+private:
+    int numberOfPeople = 0;
+    double totalBill = 0.0;
+    int numberOfOrdersServed = 0;
+};

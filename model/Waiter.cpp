@@ -1,0 +1,35 @@
+#include "model/Waiter.hpp"
+
+#include <ostream>
+#include <utility>
+
+Waiter::Waiter(Table* sharedTable, std::string nameOfWaiter)
+    : table(sharedTable), name(std::move(nameOfWaiter)) {}
+
+void Waiter::addPerson(int n) { table->addPeople(n); }
+
+void Waiter::removePerson(int n, double partialPay) {
+    table->removePeople(n);
+    table->payPartial(partialPay);
+}
+
+void Waiter::addOrder(int n) {
+    table->addOrders(n);
+    ++tip;
+}
+
+void Waiter::cancelOrder(int n) {
+    table->cancelOrders(n);
+    --tip;
+}
+
+void Waiter::displayTip(std::ostream& output) const {
+    output << "Tip of waiter " << name << ": " << tip << std::endl;
+}
+
+void Waiter::requestCheck(std::ostream& output) {
+    output << "Total bill is charged from the table" << std::endl;
+    table->setNumberOfOrdersServed(0);
+    table->setTotalBill(0.0);
+    table->setNumberOfPeople(0);
+}

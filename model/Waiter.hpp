@@ -1,0 +1,26 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "model/Table.hpp"
+
+// A named waiter acting on the shared table; it keeps a tip counter that
+// counts order requests taken minus cancellations taken.
+class Waiter {
+public:
+    // The table is not owned and must outlive the waiter.
+    Waiter(Table* sharedTable, std::string nameOfWaiter);
+
+    void addPerson(int n);
+    void removePerson(int n, double partialPay);
+    void addOrder(int n);
+    void cancelOrder(int n);
+    void displayTip(std::ostream& output) const;
+    void requestCheck(std::ostream& output);
+
+private:
+    Table* table;
+    std::string name;
+    int tip = 0;
+};

@@ -1,0 +1,187 @@
+// Whole dialogues through the request loop, with the waiter draws scripted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LoopRun.hpp"
+#include "Transcript.hpp"
+
+namespace {
+
+using transcript::details;
+using transcript::session;
+using transcript::tips;
+
+const std::string seatPrompt = "How many people will be added to the table\n";
+const std::string leavePrompt = "How many people will be removed from the table\n";
+const std::string orderPrompt = "Enter the number of orders that will be added to the table\n";
+const std::string cancelPrompt = "Enter the number of orders that will be canceled from the table\n";
+const std::string payPrompt = "How much will be paid from the total bill?\n";
+const std::string invalidRequest = "Please enter a valid request id\n";
+const std::string invalidNumber = "Please enter a valid number\n";
+const std::string outOfRange = "This count would take the table out of range\n";
+const std::string tooManyLeaving =
+    "Number of leaving people cannot exceed number of people in the table\n";
+const std::string everybodyLeaving =
+    "You should select option 7 if everybody in the table is leaving\n";
+const std::string badPayment = "The partial pay neither exceed the total bill nor be negative\n";
+
+std::string billIs(const std::string& bill) {
+    return "The total bill of the table is " + bill + "\n";
+}
+
+// A session by Ann and Bob that ends with the check; `requests` is what is
+// typed after the names, without the final 7.
+struct Session {
+    const char* label;
+    std::string requests;
+    std::vector<int> draws;
+    std::string answers;  // everything written between the first and the last menu
+};
+
+class SessionTest : public testing::TestWithParam<Session> {};
+
+TEST_P(SessionTest, AnswersEachRequestExactly) {
+    const Session& row = GetParam();
+    const LoopRun run = runLoop("Ann Bob\n" + row.requests + "\n7\n", row.draws);
+    EXPECT_EQ(run.status, exitStatus::checkRequested);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, transcript::firstScreen + row.answers + transcript::charge);
+}
+
+std::string afterEach(std::initializer_list<std::string> answers) {
+    std::string text;
+    for (const std::string& answer : answers) {
+        text += answer + transcript::menu;
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SessionTest,
+    testing::Values(
+        Session{"seatPeople", "1 2 6", {}, afterEach({seatPrompt, details("6", "5", "50")})},
+        Session{"seatNegativePeople", "1 -6 6", {},
+                afterEach({seatPrompt, details("-2", "5", "50")})},
+        Session{"ordersRaiseBillAndTip",
+                "3 2 6 5",
+                {1, 1, 2},
+                afterEach({orderPrompt, details("4", "7", "70"), tips("1", "0")})},
+        Session{"cancelMoreThanServed",
+                "4 6 6 5",
+                {2},
+                afterEach({cancelPrompt, details("4", "-1", "-10"), tips("0", "-1")})},
+        Session{"sameWaiterTwice",
+                "3 1 3 1 5",
+                {2, 2},
+                afterEach({orderPrompt, orderPrompt, tips("0", "2")})},
+        Session{"tipsFirstWaiterFirst", "5", {2}, afterEach({tips("0", "0")})},
+        Session{"leaveAgainstWholeBill",
+                "2 1 50 6",
+                {},
+                afterEach({leavePrompt + billIs("50") + payPrompt, details("3", "5", "0")})},
+        Session{"leaveAgainstNoPayment",
+                "2 3 0 6",
+                {},
+                afterEach({leavePrompt + billIs("50") + payPrompt, details("1", "5", "50")})},
+        Session{"leaveWithHalfPayment",
+                "3 2 2 1 12.5 6",
+                {},
+                afterEach({orderPrompt, leavePrompt + billIs("70") + payPrompt,
+                           details("3", "7", "57.5")})},
+        Session{"leaveZeroOrNegativeAsksPayment",
+                "2 0 10 2 -2 .5 6",
+                {},
+                afterEach({leavePrompt + billIs("50") + payPrompt,
+                           leavePrompt + billIs("40") + payPrompt, details("6", "5", "39.5")})},
+        Session{"tooManyLeaving", "2 5 2 4 6", {},
+                afterEach({leavePrompt + tooManyLeaving, leavePrompt + everybodyLeaving,
+                           details("4", "5", "50")})},
+        Session{"paymentOutsideTheBill",
+                "2 1 50.01 2 1 -1 6",
+                {},
+                afterEach({leavePrompt + billIs("50") + payPrompt + badPayment,
+                           leavePrompt + billIs("50") + payPrompt + badPayment,
+                           details("4", "5", "50")})},
+        Session{"unknownRequests",
+                "0 8 -1 abc 12abc 3.5 2147483648 6",
+                {},
+                afterEach({invalidRequest, invalidRequest, invalidRequest, invalidRequest,
+                           invalidRequest, invalidRequest, invalidRequest,
+                           details("4", "5", "50")})},
+        Session{"requestNumberWithSignOrZeros", "+6 006", {},
+                afterEach({details("4", "5", "50"), details("4", "5", "50")})},
+        Session{"countThatIsNotANumber",
+                "1 two 2 1.5 3 12abc 4 0x10 6 5",
+                {},
+                afterEach({seatPrompt + invalidNumber, leavePrompt + invalidNumber,
+                           orderPrompt + invalidNumber, cancelPrompt + invalidNumber,
+                           details("4", "5", "50"), tips("0", "0")})},
+        Session{"paymentThatIsNotANumber",
+                "2 1 ten 2 1 inf 2 1 1e400 6",
+                {},
+                afterEach({leavePrompt + billIs("50") + payPrompt + invalidNumber,
+                           leavePrompt + billIs("50") + payPrompt + invalidNumber,
+                           leavePrompt + billIs("50") + payPrompt + invalidNumber,
+                           details("4", "5", "50")})},
+        Session{"peopleAtTheTopOfTheRange",
+                "1 2147483644 1 2147483643 6",
+                {},
+                afterEach({seatPrompt + outOfRange, seatPrompt, details("2147483647", "5", "50")})},
+        Session{"peopleAtTheBottomOfTheRange",
+                "1 -2147483648 1 -5 1 -4 6",
+                {},
+                afterEach({seatPrompt, seatPrompt + outOfRange, seatPrompt,
+                           details("-2147483648", "5", "50")})},
+        Session{"leavingBeyondTheRange",
+                "2 -2147483644 2 -2147483643 0 6",
+                {},
+                afterEach({leavePrompt + outOfRange, leavePrompt + billIs("50") + payPrompt,
+                           details("2147483647", "5", "50")})},
+        Session{"ordersAtTheTopOfTheRange",
+                "3 2147483643 3 2147483642 6 5",
+                {},
+                afterEach({orderPrompt + outOfRange, orderPrompt,
+                           details("4", "2147483647", "2.14748e+10"), tips("1", "0")})},
+        Session{"ordersAtTheBottomOfTheRange",
+                "4 2147483647 4 7 4 6 6",
+                {},
+                afterEach({cancelPrompt, cancelPrompt + outOfRange, cancelPrompt,
+                           details("4", "-2147483648", "-2.14748e+10")})},
+        Session{"cancelNegativeOrdersBeyondTheRange",
+                "4 -2147483643 4 -2147483642 6",
+                {},
+                afterEach({cancelPrompt + outOfRange, cancelPrompt,
+                           details("4", "2147483647", "2.14748e+10")})}),
+    [](const testing::TestParamInfo<Session>& row) { return row.param.label; });
+
+TEST(RequestLoopTest, CheckRightAwayEndsTheRunAndReadsNoMore) {
+    const LoopRun run = runLoop("Ann Bob\n7\n6\n");
+    EXPECT_EQ(run.status, exitStatus::checkRequested);
+    EXPECT_EQ(run.output, session({}) + transcript::charge);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.unread, "\n6\n");
+}
+
+TEST(RequestLoopTest, NamesTypedOnOneLineFillBothPrompts) {
+    const LoopRun run = runLoop("  Ann   Bob \n 5 \n7");
+    EXPECT_EQ(run.output, session({tips("0", "0")}) + transcript::charge);
+}
+
+TEST(RequestLoopTest, DrawsOncePerRequestReadWhateverItIs) {
+    // Only the order request uses its draw; it takes Ann's 1 only if every
+    // earlier request, the refused ones too, consumed its own.
+    const LoopRun run = runLoop("Ann Bob 5 6 0 abc 1 x 3 1 5 7", {2, 2, 2, 2, 2, 1, 2, 2});
+    EXPECT_EQ(run.drawsMade, 8U);
+    EXPECT_NE(run.output.find(tips("1", "0")), std::string::npos) << run.output;
+}
+
+TEST(RequestLoopTest, LastOrderIsTakenByTheDrawnWaiter) {
+    const LoopRun run = runLoop("Ann Bob 6 5 3 1 5 7", {1, 1, 2});
+    EXPECT_EQ(run.output,
+              session({details("4", "5", "50"), tips("0", "0"), orderPrompt, tips("0", "1")}) +
+                  transcript::charge);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "model/Waiter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "model/Table.hpp"
+
+namespace {
+
+std::string tipLineOf(const Waiter& waiter) {
+    std::ostringstream out;
+    waiter.displayTip(out);
+    return out.str();
+}
+
+class WaiterTest : public testing::Test {
+protected:
+    Table table{4, 50.0, 5};
+    Waiter ann{&table, "Ann"};
+    Waiter bob{&table, "Bob"};
+};
+
+TEST_F(WaiterTest, FreshWaiterHasNoTip) { EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 0\n"); }
+
+TEST_F(WaiterTest, TipCountsOrderRequestsNotOrders) {
+    ann.addOrder(5);
+    ann.cancelOrder(2);
+    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 0\n");
+    EXPECT_EQ(table.getNumberOfOrdersServed(), 8);
+    EXPECT_EQ(table.getTotalBill(), 80.0);
+
+    ann.addOrder(0);
+    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 1\n");
+    bob.cancelOrder(0);
+    EXPECT_EQ(tipLineOf(bob), "Tip of waiter Bob: -1\n");
+}
+
+TEST_F(WaiterTest, PeopleLeaveAgainstAPartialPayment) {
+    ann.removePerson(1, 20.0);
+    EXPECT_EQ(table.getNumberOfPeople(), 3);
+    EXPECT_EQ(table.getTotalBill(), 30.0);
+    ann.addPerson(2);
+    EXPECT_EQ(table.getNumberOfPeople(), 5);
+}
+
+TEST_F(WaiterTest, CheckChargesAndEmptiesTheTable) {
+    std::ostringstream out;
+    bob.requestCheck(out);
+    EXPECT_EQ(out.str(), "Total bill is charged from the table\n");
+    std::ostringstream details;
+    table.displayDetails(details);
+    EXPECT_EQ(details.str(),
+              "Number of person in the table: 0\n"
+              "Number of orders served to the table: 0\n"
+              "Total bill of the table: 0\n");
+}
+
+TEST_F(WaiterTest, BothWaitersServeTheSameTable) {
+    ann.addOrder(3);
+    bob.removePerson(2, 80.0);
+    EXPECT_EQ(table.getNumberOfPeople(), 2);
+    EXPECT_EQ(table.getTotalBill(), 0.0);
+    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 1\n");
+    EXPECT_EQ(tipLineOf(bob), "Tip of waiter Bob: 0\n");
+}
+
+}  // namespace
