@@ -25,7 +25,9 @@ std::optional<Number> ask(Dialogue& dialogue, std::string_view prompt, Parse par
 
 Dialogue::Dialogue(std::istream& input, std::ostream& output) : in(input), out(output) {}
 
-void Dialogue::writeLine(std::string_view line) const { out << line << std::endl; }
+void Dialogue::writeLine(std::string_view line) const {
+    out << line << std::endl;
+}
 
 std::optional<std::string> Dialogue::readWord() {
     std::string word;

@@ -9,7 +9,7 @@
 // Once input has ended every read answers nothing, so a request in progress
 // stops without writing anything more.
 class Dialogue {
-public:
+  public:
     Dialogue(std::istream& input, std::ostream& output);
 
     [[nodiscard]] std::ostream& output() const { return out; }
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] std::optional<int> askCount(std::string_view prompt);
     [[nodiscard]] std::optional<double> askPayment(std::string_view prompt);
 
-private:
+  private:
     std::istream& in;
     std::ostream& out;
     bool ended = false;

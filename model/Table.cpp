@@ -18,15 +18,25 @@ Table::Table(int people, double bill, int ordersServed) {
     setNumberOfOrdersServed(ordersServed);
 }
 
-void Table::setNumberOfPeople(int people) { numberOfPeople = people; }
+void Table::setNumberOfPeople(int people) {
+    numberOfPeople = people;
+}
 
-void Table::setTotalBill(double bill) { totalBill = bill; }
+void Table::setTotalBill(double bill) {
+    totalBill = bill;
+}
 
-void Table::setNumberOfOrdersServed(int ordersServed) { numberOfOrdersServed = ordersServed; }
+void Table::setNumberOfOrdersServed(int ordersServed) {
+    numberOfOrdersServed = ordersServed;
+}
 
-void Table::addPeople(int n) { numberOfPeople += n; }
+void Table::addPeople(int n) {
+    numberOfPeople += n;
+}
 
-void Table::removePeople(int n) { numberOfPeople -= n; }
+void Table::removePeople(int n) {
+    numberOfPeople -= n;
+}
 
 void Table::addOrders(int n) {
     numberOfOrdersServed += n;
@@ -38,7 +48,9 @@ void Table::cancelOrders(int n) {
     totalBill -= priceOf(n);
 }
 
-void Table::payPartial(double amount) { totalBill -= amount; }
+void Table::payPartial(double amount) {
+    totalBill -= amount;
+}
 
 void Table::displayDetails(std::ostream& output) const {
     output << "Number of person in the table: " << numberOfPeople << std::endl;

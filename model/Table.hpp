@@ -5,7 +5,7 @@
 // The one restaurant table both waiters serve. It validates nothing: the
 // request loop decides what reaches it.
 class Table {
-public:
+  public:
     static constexpr int pricePerOrder = 10;
 
     Table(int people, double bill, int ordersServed);
@@ -26,7 +26,7 @@ public:
 
     void displayDetails(std::ostream& output) const;
 
-private:
+  private:
     int numberOfPeople = 0;
     double totalBill = 0.0;
     int numberOfOrdersServed = 0;

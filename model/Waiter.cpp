@@ -6,7 +6,9 @@
 Waiter::Waiter(Table* sharedTable, std::string nameOfWaiter)
     : table(sharedTable), name(std::move(nameOfWaiter)) {}
 
-void Waiter::addPerson(int n) { table->addPeople(n); }
+void Waiter::addPerson(int n) {
+    table->addPeople(n);
+}
 
 void Waiter::removePerson(int n, double partialPay) {
     table->removePeople(n);

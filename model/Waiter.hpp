@@ -8,7 +8,7 @@
 // A named waiter acting on the shared table; it keeps a tip counter that
 // counts order requests taken minus cancellations taken.
 class Waiter {
-public:
+  public:
     // The table is not owned and must outlive the waiter.
     Waiter(Table* sharedTable, std::string nameOfWaiter);
 
@@ -19,7 +19,7 @@ public:
     void displayTip(std::ostream& output) const;
     void requestCheck(std::ostream& output);
 
-private:
+  private:
     Table* table;
     std::string name;
     int tip = 0;

@@ -1,12 +1,13 @@
-#include "app/AnswerParsing.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <climits>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
+
+#include "app/AnswerParsing.hpp"
 
 namespace {
 
@@ -34,6 +35,11 @@ struct CountWord {
     std::optional<int> count;
 };
 
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const CountWord& row, std::ostream* os) {
+    *os << testing::PrintToString(row.word);
+}
+
 class CountWordTest : public testing::TestWithParam<CountWord> {};
 
 TEST_P(CountWordTest, AcceptsOnlyAWholeIntegerWord) {
@@ -42,10 +48,10 @@ TEST_P(CountWordTest, AcceptsOnlyAWholeIntegerWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, CountWordTest,
-    testing::Values(CountWord{"7", 7}, CountWord{"007", 7}, CountWord{"+7", 7},
-                    CountWord{"-7", -7}, CountWord{"0", 0}, CountWord{"-0", 0},
-                    CountWord{"2147483647", INT_MAX}, CountWord{"-2147483648", INT_MIN},
-                    CountWord{"2147483648", std::nullopt}, CountWord{"-2147483649", std::nullopt},
+    testing::Values(CountWord{"7", 7}, CountWord{"007", 7}, CountWord{"+7", 7}, CountWord{"-7", -7},
+                    CountWord{"0", 0}, CountWord{"-0", 0}, CountWord{"2147483647", INT_MAX},
+                    CountWord{"-2147483648", INT_MIN}, CountWord{"2147483648", std::nullopt},
+                    CountWord{"-2147483649", std::nullopt},
                     CountWord{"99999999999999999999", std::nullopt}, CountWord{"", std::nullopt},
                     CountWord{"+", std::nullopt}, CountWord{"-", std::nullopt},
                     CountWord{"+-1", std::nullopt}, CountWord{"-+1", std::nullopt},
@@ -63,6 +69,11 @@ struct PaymentWord {
     std::string word;
     std::optional<double> payment;
 };
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const PaymentWord& row, std::ostream* os) {
+    *os << testing::PrintToString(row.word);
+}
 
 class PaymentWordTest : public testing::TestWithParam<PaymentWord> {};
 

@@ -1,6 +1,7 @@
 // Whole dialogues through the request loop, with the waiter draws scripted.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ using transcript::tips;
 const std::string seatPrompt = "How many people will be added to the table\n";
 const std::string leavePrompt = "How many people will be removed from the table\n";
 const std::string orderPrompt = "Enter the number of orders that will be added to the table\n";
-const std::string cancelPrompt = "Enter the number of orders that will be canceled from the table\n";
+const std::string cancelPrompt =
+    "Enter the number of orders that will be canceled from the table\n";
 const std::string payPrompt = "How much will be paid from the total bill?\n";
 const std::string invalidRequest = "Please enter a valid request id\n";
 const std::string invalidNumber = "Please enter a valid number\n";
@@ -40,6 +42,11 @@ struct Session {
     std::string answers;  // everything written between the first and the last menu
 };
 
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const Session& row, std::ostream* os) {
+    *os << row.label;
+}
+
 class SessionTest : public testing::TestWithParam<Session> {};
 
 TEST_P(SessionTest, AnswersEachRequestExactly) {
@@ -62,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, SessionTest,
     testing::Values(
         Session{"seatPeople", "1 2 6", {}, afterEach({seatPrompt, details("6", "5", "50")})},
-        Session{"seatNegativePeople", "1 -6 6", {},
-                afterEach({seatPrompt, details("-2", "5", "50")})},
+        Session{
+            "seatNegativePeople", "1 -6 6", {}, afterEach({seatPrompt, details("-2", "5", "50")})},
         Session{"ordersRaiseBillAndTip",
                 "3 2 6 5",
                 {1, 1, 2},
@@ -95,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 afterEach({leavePrompt + billIs("50") + payPrompt,
                            leavePrompt + billIs("40") + payPrompt, details("6", "5", "39.5")})},
-        Session{"tooManyLeaving", "2 5 2 4 6", {},
+        Session{"tooManyLeaving",
+                "2 5 2 4 6",
+                {},
                 afterEach({leavePrompt + tooManyLeaving, leavePrompt + everybodyLeaving,
                            details("4", "5", "50")})},
         Session{"paymentOutsideTheBill",
@@ -104,13 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                 afterEach({leavePrompt + billIs("50") + payPrompt + badPayment,
                            leavePrompt + billIs("50") + payPrompt + badPayment,
                            details("4", "5", "50")})},
-        Session{"unknownRequests",
-                "0 8 -1 abc 12abc 3.5 2147483648 6",
+        Session{
+            "unknownRequests",
+            "0 8 -1 abc 12abc 3.5 2147483648 6",
+            {},
+            afterEach({invalidRequest, invalidRequest, invalidRequest, invalidRequest,
+                       invalidRequest, invalidRequest, invalidRequest, details("4", "5", "50")})},
+        Session{"requestNumberWithSignOrZeros",
+                "+6 006",
                 {},
-                afterEach({invalidRequest, invalidRequest, invalidRequest, invalidRequest,
-                           invalidRequest, invalidRequest, invalidRequest,
-                           details("4", "5", "50")})},
-        Session{"requestNumberWithSignOrZeros", "+6 006", {},
                 afterEach({details("4", "5", "50"), details("4", "5", "50")})},
         Session{"countThatIsNotANumber",
                 "1 two 2 1.5 3 12abc 4 0x10 6 5",

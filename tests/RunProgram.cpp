@@ -2,45 +2,62 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Both ends of a pipe, closed when it goes out of scope.
-struct Pipe {
-    std::array<int, 2> ends{-1, -1};
-    Pipe() {
-        if (pipe2(ends.data(), O_CLOEXEC) != 0) {
-            ends = {-1, -1};
+// A descriptor closed when it goes out of scope; -1 once closed.
+class Descriptor {
+  public:
+    explicit Descriptor(int descriptor = -1) : value(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : value(std::exchange(other.value, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        reset(std::exchange(other.value, -1));
+        return *this;
+    }
+    ~Descriptor() { reset(); }
+
+    [[nodiscard]] int get() const { return value; }
+    [[nodiscard]] bool isOpen() const { return value >= 0; }
+    void reset(int descriptor = -1) {
+        if (value >= 0) {
+            close(value);
         }
+        value = descriptor;
     }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    ~Pipe() {
-        closeEnd(0);
-        closeEnd(1);
-    }
-    void closeEnd(std::size_t end) {
-        if (ends.at(end) >= 0) {
-            close(ends.at(end));
-            ends.at(end) = -1;
+
+  private:
+    int value;
+};
+
+struct Pipe {
+    Descriptor readEnd;
+    Descriptor writeEnd;
+    Pipe() {
+        std::array<int, 2> ends{-1, -1};
+        if (pipe2(ends.data(), O_CLOEXEC) == 0) {
+            readEnd.reset(ends[0]);
+            writeEnd.reset(ends[1]);
         }
     }
 };
 
 // Appends what is ready on the descriptor; false at its end.
-bool drain(int descriptor, std::string& into) {
+bool drain(const Descriptor& from, std::string& into) {
     std::array<char, 65536> buffer{};
-    const ssize_t got = read(descriptor, buffer.data(), buffer.size());
+    const ssize_t got = read(from.get(), buffer.data(), buffer.size());
     if (got > 0) {
         into.append(buffer.data(), static_cast<std::size_t>(got));
         return true;
@@ -48,12 +65,78 @@ bool drain(int descriptor, std::string& into) {
     return got < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
+// Sends the next part of the input; closes the pipe once all is sent or the
+// child stopped reading.
+void feed(Descriptor& to, std::string_view input, std::size_t& written) {
+    const ssize_t sent = write(to.get(), input.data() + written, input.size() - written);
+    if (sent > 0) {
+        written += static_cast<std::size_t>(sent);
+    }
+    if ((sent < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
+        to.reset();
+    }
+}
+
+// The parent's ends of the child's three standard streams.
+struct ChildStreams {
+    Descriptor input;
+    Descriptor output;
+    Descriptor errors;
+};
+
+// What to wait for on each stream still open.
+std::vector<pollfd> watchedStreams(const ChildStreams& child) {
+    std::vector<pollfd> watched;
+    if (child.input.isOpen()) {
+        watched.push_back({child.input.get(), POLLOUT, 0});
+    }
+    for (const Descriptor* stream : {&child.output, &child.errors}) {
+        if (stream->isOpen()) {
+            watched.push_back({stream->get(), POLLIN, 0});
+        }
+    }
+    return watched;
+}
+
+// Moves bytes both ways until the child closes its output streams or the
+// deadline passes; true when the child closed them in time.
+bool exchange(ChildStreams& child, std::string_view input, ProgramRun& run,
+              Clock::time_point deadline) {
+    std::size_t written = 0;
+    if (input.empty()) {
+        child.input.reset();
+    }
+    while ((child.output.isOpen() || child.errors.isOpen()) && Clock::now() < deadline) {
+        std::vector<pollfd> watched = watchedStreams(child);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (poll(watched.data(), watched.size(), static_cast<int>(left.count())) < 0 &&
+            errno != EINTR) {
+            return false;
+        }
+        for (const pollfd& ready : watched) {
+            if (ready.revents == 0) {
+                continue;
+            }
+            if (ready.fd == child.input.get()) {
+                feed(child.input, input, written);
+            } else if (ready.fd == child.output.get()) {
+                if (!drain(child.output, run.output)) {
+                    child.output.reset();
+                }
+            } else if (!drain(child.errors, run.errors)) {
+                child.errors.reset();
+            }
+        }
+    }
+    return !child.output.isOpen() && !child.errors.isOpen();
+}
+
 }  // namespace
 
 ProgramRun runProgram(const std::string& path, std::string_view input,
                       std::chrono::milliseconds limit) {
     // A child that exits before reading all its input must not kill the test.
-    signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     Pipe toChild;
     Pipe fromChild;
     Pipe errorsFromChild;
@@ -61,65 +144,24 @@ ProgramRun runProgram(const std::string& path, std::string_view input,
 
     const pid_t child = fork();
     if (child == 0) {
-        dup2(toChild.ends[0], STDIN_FILENO);
-        dup2(fromChild.ends[1], STDOUT_FILENO);
-        dup2(errorsFromChild.ends[1], STDERR_FILENO);
+        dup2(toChild.readEnd.get(), STDIN_FILENO);
+        dup2(fromChild.writeEnd.get(), STDOUT_FILENO);
+        dup2(errorsFromChild.writeEnd.get(), STDERR_FILENO);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    toChild.closeEnd(0);
-    fromChild.closeEnd(1);
-    errorsFromChild.closeEnd(1);
     if (child < 0) {
         return run;
     }
-    fcntl(toChild.ends[1], F_SETFL, O_NONBLOCK);
+    // Only the parent's ends stay open, so the child's exit closes the pipes.
+    toChild.readEnd.reset();
+    fromChild.writeEnd.reset();
+    errorsFromChild.writeEnd.reset();
+    ChildStreams streams{std::move(toChild.writeEnd), std::move(fromChild.readEnd),
+                         std::move(errorsFromChild.readEnd)};
+    fcntl(streams.input.get(), F_SETFL, O_NONBLOCK);
 
-    std::size_t written = 0;
-    if (input.empty()) {
-        toChild.closeEnd(1);
-    }
-    const auto deadline = Clock::now() + limit;
-    bool outputOpen = true;
-    bool errorsOpen = true;
-    while ((outputOpen || errorsOpen) && Clock::now() < deadline) {
-        std::vector<pollfd> watched;
-        if (toChild.ends[1] >= 0) {
-            watched.push_back({toChild.ends[1], POLLOUT, 0});
-        }
-        if (outputOpen) {
-            watched.push_back({fromChild.ends[0], POLLIN, 0});
-        }
-        if (errorsOpen) {
-            watched.push_back({errorsFromChild.ends[0], POLLIN, 0});
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (poll(watched.data(), watched.size(), static_cast<int>(left.count()) + 1) < 0 &&
-            errno != EINTR) {
-            break;
-        }
-        for (const pollfd& ready : watched) {
-            if (ready.revents == 0) {
-                continue;
-            }
-            if (ready.fd == toChild.ends[1]) {
-                const ssize_t sent =
-                    write(ready.fd, input.data() + written, input.size() - written);
-                if (sent > 0) {
-                    written += static_cast<std::size_t>(sent);
-                }
-                if ((sent < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
-                    toChild.closeEnd(1);
-                }
-            } else if (ready.fd == fromChild.ends[0]) {
-                outputOpen = drain(ready.fd, run.output);
-            } else {
-                errorsOpen = drain(ready.fd, run.errors);
-            }
-        }
-    }
-
-    run.finished = !outputOpen && !errorsOpen;
+    run.finished = exchange(streams, input, run, Clock::now() + limit);
     if (!run.finished) {
         kill(child, SIGKILL);
     }

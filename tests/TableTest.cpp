@@ -1,11 +1,12 @@
-#include "model/Table.hpp"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
+
+#include "model/Table.hpp"
 
 namespace {
 
@@ -31,6 +32,11 @@ struct TableChange {
     double bill;
 };
 
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const TableChange& row, std::ostream* os) {
+    *os << row.label;
+}
+
 class TableChangeTest : public testing::TestWithParam<TableChange> {};
 
 TEST_P(TableChangeTest, AppliesItsArgumentUnchecked) {
@@ -51,15 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                         table.cancelOrders(2);
                     },
                     4, 5, 50.0},
-        TableChange{"cancelMoreThanServed", [](Table& table) { table.cancelOrders(6); }, 4, -1, -10.0},
+        TableChange{"cancelMoreThanServed", [](Table& table) { table.cancelOrders(6); }, 4, -1,
+                    -10.0},
         TableChange{"addNoOrder", [](Table& table) { table.addOrders(0); }, 4, 5, 50.0},
         TableChange{"payPartOfTheBill", [](Table& table) { table.payPartial(12.5); }, 4, 5, 37.5},
-        TableChange{"payMoreThanTheBill", [](Table& table) { table.payPartial(60.0); }, 4, 5, -10.0},
-        TableChange{"removeNegativePeople", [](Table& table) { table.removePeople(-2); }, 6, 5, 50.0},
+        TableChange{"payMoreThanTheBill", [](Table& table) { table.payPartial(60.0); }, 4, 5,
+                    -10.0},
+        TableChange{"removeNegativePeople", [](Table& table) { table.removePeople(-2); }, 6, 5,
+                    50.0},
         TableChange{"addPeople", [](Table& table) { table.addPeople(3); }, 7, 5, 50.0},
-        TableChange{"priceOfMostOrdersIsExact",
-                    [](Table& table) { table.addOrders(INT_MAX - 5); }, 4, INT_MAX,
-                    50.0 + 10.0 * (INT_MAX - 5)},
+        TableChange{"priceOfMostOrdersIsExact", [](Table& table) { table.addOrders(INT_MAX - 5); },
+                    4, INT_MAX, 50.0 + 10.0 * (INT_MAX - 5)},
         TableChange{"priceOfMostCancelledIsExact",
                     [](Table& table) {
                         table.setNumberOfOrdersServed(-1);
@@ -73,6 +81,11 @@ struct BillFormat {
     double bill;
     const char* shown;
 };
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const BillFormat& row, std::ostream* os) {
+    *os << row.label;
+}
 
 class BillFormatTest : public testing::TestWithParam<BillFormat> {};
 

@@ -45,8 +45,8 @@ inline std::string details(std::string_view people, std::string_view orders,
 }
 
 inline std::string tips(std::string_view first, std::string_view second) {
-    return "Tip of waiter Ann: " + std::string(first) + "\nTip of waiter Bob: " +
-           std::string(second) + "\n";
+    return "Tip of waiter Ann: " + std::string(first) +
+           "\nTip of waiter Bob: " + std::string(second) + "\n";
 }
 
 }  // namespace transcript

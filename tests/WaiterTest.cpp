@@ -1,11 +1,10 @@
-#include "model/Waiter.hpp"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "model/Table.hpp"
+#include "model/Waiter.hpp"
 
 namespace {
 
@@ -16,13 +15,15 @@ std::string tipLineOf(const Waiter& waiter) {
 }
 
 class WaiterTest : public testing::Test {
-protected:
+  protected:
     Table table{4, 50.0, 5};
     Waiter ann{&table, "Ann"};
     Waiter bob{&table, "Bob"};
 };
 
-TEST_F(WaiterTest, FreshWaiterHasNoTip) { EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 0\n"); }
+TEST_F(WaiterTest, FreshWaiterHasNoTip) {
+    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 0\n");
+}
 
 TEST_F(WaiterTest, TipCountsOrderRequestsNotOrders) {
     ann.addOrder(5);

@@ -1,0 +1,233 @@
+// Runs the whole request loop on arbitrary bytes and checks what it does with
+// them: it returns, reads nothing past the check, and writes only the
+// program's own lines. The first byte is the pattern of waiter draws.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/RequestLoop.hpp"
+
+namespace {
+
+const std::set<std::string_view> fixedLines{
+    "",
+    "Please enter the name of the first waiter",
+    "Please enter the name of the second waiter",
+    "Please enter the request from the waiter ",
+    "1 - Add new person to the table",
+    "2 - Remove person from the table",
+    "3 - Add order to the table",
+    "4 - Cancel order from the table",
+    "5 - Display tip of the waiters",
+    "6 - Display table details",
+    "7 - Request check",
+    "How many people will be added to the table",
+    "How many people will be removed from the table",
+    "Enter the number of orders that will be added to the table",
+    "Enter the number of orders that will be canceled from the table",
+    "How much will be paid from the total bill?",
+    "Number of leaving people cannot exceed number of people in the table",
+    "You should select option 7 if everybody in the table is leaving",
+    "The partial pay neither exceed the total bill nor be negative",
+    "Please enter a valid request id",
+    "Please enter a valid number",
+    "This count would take the table out of range",
+    "Total bill is charged from the table",
+};
+
+const std::string inputEndedMessage = "table-service: input ended before the check was requested\n";
+const std::string checkEnding = "7 - Request check\n\nTotal bill is charged from the table\n";
+
+void require(bool holds, const char* property) {
+    if (!holds) {
+        static_cast<void>(std::fprintf(stderr, "property broken: %s\n", property));
+        std::abort();
+    }
+}
+
+// An int as the stream writes it.
+bool isCountText(std::string_view text) {
+    int value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end && std::to_string(value) == text;
+}
+
+// A double as the stream writes it by default (six significant digits).
+bool isBillText(std::string_view text) {
+    double value = 0.0;
+    const char* const end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) {
+        return false;
+    }
+    std::ostringstream shown;
+    shown << value;
+    return shown.str() == text;
+}
+
+bool hasPrefix(std::string_view line, std::string_view prefix, std::string_view& rest) {
+    if (!line.starts_with(prefix)) {
+        return false;
+    }
+    rest = line.substr(prefix.size());
+    return true;
+}
+
+// Whether the last word of the text is a request for the check ("7", "+07").
+bool endsWithCheckRequest(std::string_view text) {
+    const std::size_t blank = text.find_last_of(" \t\n\v\f\r");
+    std::string_view word = text.substr(blank == std::string_view::npos ? 0 : blank + 1);
+    if (word.starts_with('+')) {
+        word.remove_prefix(1);
+    }
+    word.remove_prefix(std::min(word.find_first_not_of('0'), word.size()));
+    return word == "7";
+}
+
+// Follows the dialogue line by line and checks what any sequence of accepted
+// requests keeps true: the two tips add up to the accepted order requests less
+// the accepted cancellations, and the bill never exceeds ten per order served.
+class TableInvariants {
+  public:
+    void follow(std::string_view line) {
+        if (pending != 0 && line.empty()) {
+            acceptedOrderRequests += pending;
+        }
+        pending = 0;
+        if (line == "Enter the number of orders that will be added to the table") {
+            pending = 1;
+        } else if (line == "Enter the number of orders that will be canceled from the table") {
+            pending = -1;
+        }
+        std::string_view rest;
+        if (hasPrefix(line, "Number of orders served to the table: ", rest)) {
+            ordersServed = parsed<long long>(rest);
+        } else if (hasPrefix(line, "Total bill of the table: ", rest)) {
+            // The shown bill is rounded to six digits.
+            const double limit = 10.0 * static_cast<double>(ordersServed);
+            require(parsed<double>(rest) <= limit + std::abs(limit) * 1e-5,
+                    "the bill stays within ten per order served");
+        } else if (line.starts_with("Tip of waiter ")) {
+            const auto tip = parsed<long long>(line.substr(line.rfind(' ') + 1));
+            if (firstTip) {
+                require(*firstTip + tip == acceptedOrderRequests,
+                        "tips add up to the accepted order requests");
+                firstTip.reset();
+            } else {
+                firstTip = tip;
+            }
+        }
+    }
+
+  private:
+    template <typename Number>
+    static Number parsed(std::string_view text) {
+        Number value{};
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+
+    long long acceptedOrderRequests = 0;
+    int pending = 0;
+    long long ordersServed = 5;
+    std::optional<long long> firstTip;
+};
+
+struct Names {
+    std::string first;
+    std::string second;
+};
+
+bool isProgramLine(std::string_view line, const Names& names) {
+    std::string_view rest;
+    if (fixedLines.contains(line)) {
+        return true;
+    }
+    if (hasPrefix(line, "Number of person in the table: ", rest) ||
+        hasPrefix(line, "Number of orders served to the table: ", rest)) {
+        return isCountText(rest);
+    }
+    if (hasPrefix(line, "Total bill of the table: ", rest) ||
+        hasPrefix(line, "The total bill of the table is ", rest)) {
+        return isBillText(rest);
+    }
+    for (const std::string& name : {names.first, names.second}) {
+        if (hasPrefix(line, "Tip of waiter " + name + ": ", rest) && isCountText(rest)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Run {
+    int status = -1;
+    std::string output;
+    std::string errors;
+    std::size_t consumed = 0;
+};
+
+Run runOn(const std::string& input, unsigned drawPattern) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    unsigned drawsMade = 0;
+    Run run;
+    run.status = runRequestLoop(in, out, err, [&drawsMade, drawPattern] {
+        const unsigned bit = (drawPattern >> (drawsMade++ % 8U)) & 1U;
+        return static_cast<int>(bit) + 1;
+    });
+    run.output = out.str();
+    run.errors = err.str();
+    in.clear();
+    run.consumed = static_cast<std::size_t>(in.tellg());
+    return run;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const unsigned drawPattern = data[0];
+    const std::string input(data + 1, data + size);
+    const Run run = runOn(input, drawPattern);
+
+    require(run.output.empty() || run.output.back() == '\n', "every line is ended");
+    Names names;
+    std::istringstream(input) >> names.first >> names.second;
+    TableInvariants invariants;
+    std::string_view lines = run.output;
+    while (!lines.empty()) {
+        const std::string_view line = lines.substr(0, lines.find('\n'));
+        require(isProgramLine(line, names), "every line is the program's own");
+        invariants.follow(line);
+        lines.remove_prefix(line.size() + 1);
+    }
+
+    if (run.status == exitStatus::inputEnded) {
+        require(run.errors == inputEndedMessage, "end of input is reported");
+        std::string word;
+        std::istringstream rest(input.substr(std::min(run.consumed, input.size())));
+        require(!(rest >> word), "input had really ended");
+        return 0;
+    }
+    require(run.status == exitStatus::checkRequested, "the run ends with a known status");
+    require(run.errors.empty(), "a run to the check writes no error");
+    require(run.output.ends_with(checkEnding), "the check ends the dialogue");
+    require(endsWithCheckRequest(input.substr(0, run.consumed)), "the check is the last word read");
+    const Run again = runOn(input.substr(0, run.consumed), drawPattern);
+    require(again.status == run.status && again.output == run.output,
+            "nothing after the check is read");
+    return 0;
+}
