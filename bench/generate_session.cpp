@@ -1,0 +1,101 @@
+// Writes a scripted session to standard output: the two names, then the given
+// number of requests drawn from a seeded mix of all seven, with refusals and
+// words that are not numbers, the last one being the check.
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr int usageError = 2;
+
+std::optional<unsigned long> parseArgument(std::string_view text) {
+    unsigned long value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc{} || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+class SessionWriter {
+  public:
+    explicit SessionWriter(unsigned long seed) : random(seed) {}
+
+    // One request other than the check, with its answers, on one line.
+    std::string request() {
+        const std::size_t roll = pick(100);
+        if (roll < 12) {
+            return "1 " + std::to_string(1 + pick(3));
+        }
+        if (roll < 26) {
+            return "2 " + std::to_string(1 + pick(6)) + " " + payment();
+        }
+        if (roll < 46) {
+            return "3 " + std::to_string(1 + pick(5));
+        }
+        if (roll < 58) {
+            return "4 " + std::to_string(1 + pick(3));
+        }
+        if (roll < 70) {
+            return "5";
+        }
+        if (roll < 82) {
+            return "6";
+        }
+        if (roll < 90) {
+            return std::string(unknownRequests.at(pick(unknownRequests.size())));
+        }
+        return std::to_string(1 + pick(4)) + " " +
+               std::string(notNumbers.at(pick(notNumbers.size())));
+    }
+
+  private:
+    static constexpr std::array<std::string_view, 5> unknownRequests{"0", "8", "-1", "abc",
+                                                                     "12abc"};
+    static constexpr std::array<std::string_view, 4> notNumbers{"x", "2.5", "0x10", "two"};
+
+    std::size_t pick(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    }
+
+    // Mostly a fair part of a bill, sometimes one that is refused.
+    std::string payment() {
+        const std::size_t roll = pick(10);
+        if (roll == 0) {
+            return "-1";
+        }
+        if (roll == 1) {
+            return "1e9";
+        }
+        return std::to_string(pick(20)) + "." + std::to_string(pick(100));
+    }
+
+    std::mt19937_64 random;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<unsigned long> requests = argc == 3 ? parseArgument(argv[1]) : std::nullopt;
+    const std::optional<unsigned long> seed = argc == 3 ? parseArgument(argv[2]) : std::nullopt;
+    if (!requests || !seed || *requests == 0) {
+        std::cerr << "generate_session: usage: generate_session REQUESTS SEED\n";
+        return usageError;
+    }
+    std::ios::sync_with_stdio(false);
+    SessionWriter writer(*seed);
+    std::cout << "Ann Bob\n";
+    for (unsigned long written = 1; written < *requests; ++written) {
+        std::cout << writer.request() << '\n';
+    }
+    std::cout << "7\n";
+    return 0;
+}
