@@ -18,6 +18,8 @@
 
 namespace {
 
+// Written out again rather than taken from the program, so that a changed
+// line is caught.
 const std::set<std::string_view> fixedLines{
     "",
     "Please enter the name of the first waiter",
