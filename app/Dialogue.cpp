@@ -31,7 +31,7 @@ void Dialogue::writeLine(std::string_view line) const {
 
 std::optional<std::string> Dialogue::readWord() {
     std::string word;
-    if (ended || !(in >> word)) {
+    if (!(in >> word)) {
         ended = true;
         return std::nullopt;
     }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 // The console's side of the conversation: lines out, one word per answer in.
-// Once input has ended every read answers nothing, so a request in progress
-// stops without writing anything more.
+// A read that finds the input ended (or failed) answers nothing and marks the
+// dialogue ended, so the request in progress stops without writing more.
 class Dialogue {
   public:
     Dialogue(std::istream& input, std::ostream& output);
