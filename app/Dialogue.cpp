@@ -32,10 +32,13 @@ void Dialogue::writeLine(std::string_view line) const {
 std::optional<std::string> Dialogue::readWord() {
     std::string word;
     if (!(in >> word)) {
-        ended = true;
         return std::nullopt;
     }
     return word;
+}
+
+bool Dialogue::inputEnded() const {
+    return in.fail();
 }
 
 std::optional<int> Dialogue::askCount(std::string_view prompt) {

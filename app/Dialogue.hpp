@@ -6,8 +6,8 @@
 #include <string_view>
 
 // The console's side of the conversation: lines out, one word per answer in.
-// A read that finds the input ended (or failed) answers nothing and marks the
-// dialogue ended, so the request in progress stops without writing more.
+// A read that finds the input ended (or failed) answers nothing, and the
+// stream stays failed, so the request in progress stops without writing more.
 class Dialogue {
   public:
     Dialogue(std::istream& input, std::ostream& output);
@@ -16,7 +16,7 @@ class Dialogue {
     void writeLine(std::string_view line) const;
 
     [[nodiscard]] std::optional<std::string> readWord();
-    [[nodiscard]] bool inputEnded() const { return ended; }
+    [[nodiscard]] bool inputEnded() const;
 
     // Writes the prompt and reads a number; a word that is not one is answered
     // with a message. Either way of failing gives no value.
@@ -26,5 +26,4 @@ class Dialogue {
   private:
     std::istream& in;
     std::ostream& out;
-    bool ended = false;
 };

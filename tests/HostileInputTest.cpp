@@ -11,22 +11,15 @@
 
 namespace {
 
-using transcript::charge;
-using transcript::details;
-using transcript::firstScreen;
-using transcript::session;
+using namespace transcript;
 
 const std::string program = TABLE_SERVICE_PROGRAM;
 constexpr std::size_t longWordSize = std::size_t{4} << 20U;
 
-const std::string invalidRequest = "Please enter a valid request id\n";
-const std::string invalidNumber = "Please enter a valid number\n";
-const std::string leavePrompt = "How many people will be removed from the table\n";
-const std::string paymentDialogue =
-    leavePrompt + "The total bill of the table is 50\nHow much will be paid from the total bill?\n";
+const std::string paymentDialogue = leavePrompt + billIs("50") + payPrompt;
 
 std::string tipLines(const std::string& first, const std::string& second) {
-    return "Tip of waiter " + first + ": 0\nTip of waiter " + second + ": 0\n";
+    return tipLine(first, "0") + tipLine(second, "0");
 }
 
 struct Hostile {
@@ -65,17 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"longRequest", "Ann Bob " + longDigits + " 7", session({invalidRequest}) + charge},
         Hostile{"longZerosBeforeTheCheck", "Ann Bob " + longZeros + "7", firstScreen + charge},
         Hostile{"longSeatCount", "Ann Bob 1 " + longDigits + " 7",
-                session({"How many people will be added to the table\n" + invalidNumber}) + charge},
+                session({seatPrompt + invalidNumber}) + charge},
         Hostile{"longLeaveCount", "Ann Bob 2 " + longDigits + " 7",
                 session({leavePrompt + invalidNumber}) + charge},
         Hostile{"longOrderCount", "Ann Bob 3 " + longDigits + " 7",
-                session({"Enter the number of orders that will be added to the table\n" +
-                         invalidNumber}) +
-                    charge},
+                session({orderPrompt + invalidNumber}) + charge},
         Hostile{"longCancelCount", "Ann Bob 4 " + longDigits + " 7",
-                session({"Enter the number of orders that will be canceled from the table\n" +
-                         invalidNumber}) +
-                    charge},
+                session({cancelPrompt + invalidNumber}) + charge},
         Hostile{"longPaymentTooLarge", "Ann Bob 2 1 " + longDigits + " 6 7",
                 session({paymentDialogue + invalidNumber, details("4", "5", "50")}) + charge},
         Hostile{"longPaymentWithLeadingZeros", "Ann Bob 2 1 " + longZeros + "12.5 6 7",

@@ -35,6 +35,3 @@ inline LoopRun runLoop(std::string_view input, std::vector<int> draws = {}) {
     run.unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return run;
 }
-
-inline const std::string inputEndedMessage =
-    "table-service: input ended before the check was requested\n";

@@ -25,7 +25,7 @@ TEST(ProgramTest, EndOfInputExitsOneWithTheReason) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.output, transcript::session({transcript::details("4", "5", "50")}));
-    EXPECT_EQ(run.errors, "table-service: input ended before the check was requested\n");
+    EXPECT_EQ(run.errors, transcript::inputEnded);
 }
 
 TEST(ProgramTest, TipsAddUpToOrderRequestsLessCancellations) {

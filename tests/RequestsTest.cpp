@@ -10,28 +10,7 @@
 
 namespace {
 
-using transcript::details;
-using transcript::session;
-using transcript::tips;
-
-const std::string seatPrompt = "How many people will be added to the table\n";
-const std::string leavePrompt = "How many people will be removed from the table\n";
-const std::string orderPrompt = "Enter the number of orders that will be added to the table\n";
-const std::string cancelPrompt =
-    "Enter the number of orders that will be canceled from the table\n";
-const std::string payPrompt = "How much will be paid from the total bill?\n";
-const std::string invalidRequest = "Please enter a valid request id\n";
-const std::string invalidNumber = "Please enter a valid number\n";
-const std::string outOfRange = "This count would take the table out of range\n";
-const std::string tooManyLeaving =
-    "Number of leaving people cannot exceed number of people in the table\n";
-const std::string everybodyLeaving =
-    "You should select option 7 if everybody in the table is leaving\n";
-const std::string badPayment = "The partial pay neither exceed the total bill nor be negative\n";
-
-std::string billIs(const std::string& bill) {
-    return "The total bill of the table is " + bill + "\n";
-}
+using namespace transcript;
 
 // A session by Ann and Bob that ends with the check; `requests` is what is
 // typed after the names, without the final 7.
@@ -54,15 +33,7 @@ TEST_P(SessionTest, AnswersEachRequestExactly) {
     const LoopRun run = runLoop("Ann Bob\n" + row.requests + "\n7\n", row.draws);
     EXPECT_EQ(run.status, exitStatus::checkRequested);
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(run.output, transcript::firstScreen + row.answers + transcript::charge);
-}
-
-std::string afterEach(std::initializer_list<std::string> answers) {
-    std::string text;
-    for (const std::string& answer : answers) {
-        text += answer + transcript::menu;
-    }
-    return text;
+    EXPECT_EQ(run.output, firstScreen + row.answers + charge);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RequestLoopTest, CheckRightAwayEndsTheRunAndReadsNoMore) {
     const LoopRun run = runLoop("Ann Bob\n7\n6\n");
     EXPECT_EQ(run.status, exitStatus::checkRequested);
-    EXPECT_EQ(run.output, session({}) + transcript::charge);
+    EXPECT_EQ(run.output, session({}) + charge);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.unread, "\n6\n");
 }
 
 TEST(RequestLoopTest, NamesTypedOnOneLineFillBothPrompts) {
     const LoopRun run = runLoop("  Ann   Bob \n 5 \n7");
-    EXPECT_EQ(run.output, session({tips("0", "0")}) + transcript::charge);
+    EXPECT_EQ(run.output, session({tips("0", "0")}) + charge);
 }
 
 TEST(RequestLoopTest, DrawsOncePerRequestReadWhateverItIs) {

@@ -54,15 +54,15 @@ struct Pipe {
     }
 };
 
-// Appends what is ready on the descriptor; false at its end.
-bool drain(const Descriptor& from, std::string& into) {
+// Appends what is ready on the descriptor; closes it at its end.
+void drain(Descriptor& from, std::string& into) {
     std::array<char, 65536> buffer{};
     const ssize_t got = read(from.get(), buffer.data(), buffer.size());
     if (got > 0) {
         into.append(buffer.data(), static_cast<std::size_t>(got));
-        return true;
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        from.reset();
     }
-    return got < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
 // Sends the next part of the input; closes the pipe once all is sent or the
@@ -120,11 +120,9 @@ bool exchange(ChildStreams& child, std::string_view input, ProgramRun& run,
             if (ready.fd == child.input.get()) {
                 feed(child.input, input, written);
             } else if (ready.fd == child.output.get()) {
-                if (!drain(child.output, run.output)) {
-                    child.output.reset();
-                }
-            } else if (!drain(child.errors, run.errors)) {
-                child.errors.reset();
+                drain(child.output, run.output);
+            } else {
+                drain(child.errors, run.errors);
             }
         }
     }

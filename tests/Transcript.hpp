@@ -26,15 +26,44 @@ inline const std::string firstScreen =
     menu;
 
 inline const std::string charge = "Total bill is charged from the table\n";
+inline const std::string inputEnded = "table-service: input ended before the check was requested\n";
 
-// The first screen, then each request's answer followed by the menu again.
-inline std::string session(std::initializer_list<std::string_view> answers) {
-    std::string text = firstScreen;
+inline const std::string firstNamePrompt = "Please enter the name of the first waiter\n";
+inline const std::string seatPrompt = "How many people will be added to the table\n";
+inline const std::string leavePrompt = "How many people will be removed from the table\n";
+inline const std::string orderPrompt =
+    "Enter the number of orders that will be added to the table\n";
+inline const std::string cancelPrompt =
+    "Enter the number of orders that will be canceled from the table\n";
+inline const std::string payPrompt = "How much will be paid from the total bill?\n";
+
+inline const std::string invalidRequest = "Please enter a valid request id\n";
+inline const std::string invalidNumber = "Please enter a valid number\n";
+inline const std::string outOfRange = "This count would take the table out of range\n";
+inline const std::string tooManyLeaving =
+    "Number of leaving people cannot exceed number of people in the table\n";
+inline const std::string everybodyLeaving =
+    "You should select option 7 if everybody in the table is leaving\n";
+inline const std::string badPayment =
+    "The partial pay neither exceed the total bill nor be negative\n";
+
+// Each request's answer followed by the menu again.
+inline std::string afterEach(std::initializer_list<std::string_view> answers) {
+    std::string text;
     for (const std::string_view answer : answers) {
         text += answer;
         text += menu;
     }
     return text;
+}
+
+// The first screen, then each request's answer followed by the menu again.
+inline std::string session(std::initializer_list<std::string_view> answers) {
+    return firstScreen + afterEach(answers);
+}
+
+inline std::string billIs(std::string_view bill) {
+    return "The total bill of the table is " + std::string(bill) + "\n";
 }
 
 inline std::string details(std::string_view people, std::string_view orders,
@@ -44,9 +73,13 @@ inline std::string details(std::string_view people, std::string_view orders,
            "\nTotal bill of the table: " + std::string(bill) + "\n";
 }
 
+inline std::string tipLine(std::string_view name, std::string_view tip) {
+    return "Tip of waiter " + std::string(name) + ": " + std::string(tip) + "\n";
+}
+
+// The tips of Ann and Bob, the names most sessions use.
 inline std::string tips(std::string_view first, std::string_view second) {
-    return "Tip of waiter Ann: " + std::string(first) +
-           "\nTip of waiter Bob: " + std::string(second) + "\n";
+    return tipLine("Ann", first) + tipLine("Bob", second);
 }
 
 }  // namespace transcript

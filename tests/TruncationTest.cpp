@@ -9,11 +9,11 @@
 #include <string>
 
 #include "RunProgram.hpp"
+#include "Transcript.hpp"
 
 namespace {
 
 const std::string program = TABLE_SERVICE_PROGRAM;
-const std::string inputEnded = "table-service: input ended before the check was requested\n";
 
 struct FullSession {
     const char* label;
@@ -41,7 +41,7 @@ void expectCutEndsCleanly(const std::string& input, std::size_t length, const Pr
         return;
     }
     EXPECT_EQ(cut.exitStatus, 1);
-    EXPECT_EQ(cut.errors, inputEnded);
+    EXPECT_EQ(cut.errors, transcript::inputEnded);
     const bool betweenWords = length == 0 || isBlank(input[length - 1]) || isBlank(input[length]);
     if (betweenWords) {
         EXPECT_TRUE(full.output.starts_with(cut.output));
