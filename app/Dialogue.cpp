@@ -10,11 +10,11 @@ namespace {
 template <typename Number, typename Parse>
 std::optional<Number> ask(Dialogue& dialogue, std::string_view prompt, Parse parse) {
     dialogue.writeLine(prompt);
-    const auto word = dialogue.readWord();
+    const auto word = dialogue.readAnswer();
     if (!word) {
         return std::nullopt;
     }
-    const std::optional<Number> number = parse(*word);
+    const std::optional<Number> number = word->tooLong ? std::nullopt : parse(word->text);
     if (!number) {
         dialogue.writeLine("Please enter a valid number");
     }
@@ -29,16 +29,25 @@ void Dialogue::writeLine(std::string_view line) const {
     out << line << std::endl;
 }
 
-std::optional<std::string> Dialogue::readWord() {
-    std::string word;
-    if (!(in >> word)) {
-        return std::nullopt;
+std::optional<Word> Dialogue::readName() {
+    // No one can answer a prompt they were not shown.
+    return outputFailed() ? std::nullopt : readWord(in);
+}
+
+std::optional<Word> Dialogue::readAnswer() {
+    auto word = readName();
+    if (word && word->tooLong) {
+        skipRestOfWord(in);
     }
     return word;
 }
 
 bool Dialogue::inputEnded() const {
     return in.fail();
+}
+
+bool Dialogue::outputFailed() const {
+    return out.fail();
 }
 
 std::optional<int> Dialogue::askCount(std::string_view prompt) {

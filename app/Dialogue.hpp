@@ -2,12 +2,14 @@
 
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "app/WordInput.hpp"
 
 // The console's side of the conversation: lines out, one word per answer in.
 // A read that finds the input ended (or failed) answers nothing, and the
 // stream stays failed, so the request in progress stops without writing more.
+// Once the output has failed, nothing more is read.
 class Dialogue {
   public:
     Dialogue(std::istream& input, std::ostream& output);
@@ -15,8 +17,13 @@ class Dialogue {
     [[nodiscard]] std::ostream& output() const { return out; }
     void writeLine(std::string_view line) const;
 
-    [[nodiscard]] std::optional<std::string> readWord();
+    // A name too long to keep is left unread past the limit.
+    [[nodiscard]] std::optional<Word> readName();
+    // A word too long to keep is read through, so the next answer follows it.
+    [[nodiscard]] std::optional<Word> readAnswer();
+
     [[nodiscard]] bool inputEnded() const;
+    [[nodiscard]] bool outputFailed() const;
 
     // Writes the prompt and reads a number; a word that is not one is answered
     // with a message. Either way of failing gives no value.

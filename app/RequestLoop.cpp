@@ -3,11 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/AnswerParsing.hpp"
 #include "app/Dialogue.hpp"
+#include "app/OutputBuffer.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
 
@@ -103,40 +107,49 @@ void cancelOrders(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOn
     }
 }
 
-int reportInputEnded(std::ostream& errors) {
-    errors << "table-service: input ended before the check was requested" << std::endl;
-    return exitStatus::inputEnded;
+// How a run ended, when its output could still be written.
+enum class Ending { checkRequested, inputEnded, nameTooLong };
+
+// Reads a name; gives nothing, and the ending, when the run cannot go on.
+std::optional<std::string> readName(Dialogue& dialogue, std::string_view prompt, Ending& ending) {
+    dialogue.writeLine(prompt);
+    auto name = dialogue.readName();
+    if (!name || name->tooLong) {
+        ending = name ? Ending::nameTooLong : Ending::inputEnded;
+        return std::nullopt;
+    }
+    return std::move(name->text);
 }
 
-}  // namespace
-
-int runRequestLoop(std::istream& input, std::ostream& output, std::ostream& errors,
-                   const WaiterDraw& drawWaiterOnDuty) {
-    Dialogue dialogue(input, output);
+// The dialogue from the name prompts to the check, or until it cannot go on.
+Ending serveTheTable(Dialogue& dialogue, const WaiterDraw& drawWaiterOnDuty) {
     Table sharedTable(4, 50.0, 5);
-
-    dialogue.writeLine("Please enter the name of the first waiter");
-    const auto nameOfWaiter1 = dialogue.readWord();
+    Ending ending = Ending::inputEnded;
+    const auto nameOfWaiter1 =
+        readName(dialogue, "Please enter the name of the first waiter", ending);
     if (!nameOfWaiter1) {
-        return reportInputEnded(errors);
+        return ending;
     }
-    dialogue.writeLine("Please enter the name of the second waiter");
-    const auto nameOfWaiter2 = dialogue.readWord();
+    const auto nameOfWaiter2 =
+        readName(dialogue, "Please enter the name of the second waiter", ending);
     if (!nameOfWaiter2) {
-        return reportInputEnded(errors);
+        return ending;
     }
     Waiter waiter1(&sharedTable, *nameOfWaiter1);
     Waiter waiter2(&sharedTable, *nameOfWaiter2);
 
+    std::ostream& output = dialogue.output();
     for (;;) {
         showMenu(dialogue);
-        const auto word = dialogue.readWord();
+        const auto word = dialogue.readAnswer();
         if (!word) {
-            return reportInputEnded(errors);
+            return Ending::inputEnded;
         }
         const int waiterOnDuty = drawWaiterOnDuty();
         Waiter& waiter = waiterOnDuty == 1 ? waiter1 : waiter2;
-        switch (parseCount(*word).value_or(notARequest)) {
+        const int requestId =
+            word->tooLong ? notARequest : parseCount(word->text).value_or(notARequest);
+        switch (requestId) {
             case 1:
                 addPeople(dialogue, sharedTable, waiter);
                 break;
@@ -158,13 +171,43 @@ int runRequestLoop(std::istream& input, std::ostream& output, std::ostream& erro
                 break;
             case 7:
                 waiter.requestCheck(output);
-                return exitStatus::checkRequested;
+                return Ending::checkRequested;
             default:
                 dialogue.writeLine("Please enter a valid request id");
                 break;
         }
         if (dialogue.inputEnded()) {
-            return reportInputEnded(errors);
+            return Ending::inputEnded;
         }
     }
+}
+
+int report(std::ostream& errors, std::string_view problem, int status) {
+    errors << "table-service: " << problem << std::endl;
+    return status;
+}
+
+}  // namespace
+
+int runRequestLoop(std::istream& input, std::ostream& output, std::ostream& errors,
+                   const WaiterDraw& drawWaiterOnDuty) {
+    Dialogue dialogue(input, output);
+    const Ending ending = serveTheTable(dialogue, drawWaiterOnDuty);
+    // A failed output stops the run at once, whatever it was doing.
+    if (dialogue.outputFailed()) {
+        return report(errors, "cannot write to standard output: " + outputFailureReason(output),
+                      exitStatus::outputFailed);
+    }
+    switch (ending) {
+        case Ending::checkRequested:
+            return exitStatus::checkRequested;
+        case Ending::nameTooLong:
+            return report(
+                errors,
+                "a waiter's name may be at most " + std::to_string(maxWordLength) + " bytes long",
+                exitStatus::inputUnusable);
+        case Ending::inputEnded:
+            break;
+    }
+    return report(errors, "input ended before the check was requested", exitStatus::inputUnusable);
 }

@@ -5,7 +5,8 @@
 
 namespace exitStatus {
 inline constexpr int checkRequested = 0;
-inline constexpr int inputEnded = 1;
+inline constexpr int inputUnusable = 1;  // it ended, failed or held a name too long to keep
+inline constexpr int outputFailed = 3;
 }  // namespace exitStatus
 
 // Draws the waiter on duty for one request: 1 for the first, else the second.

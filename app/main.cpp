@@ -1,16 +1,20 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/DescriptorWrite.hpp"
+#include "app/OutputBuffer.hpp"
 #include "app/RequestLoop.hpp"
 
 int main() {
-    // Every line is flushed anyway, so the streams need neither stdio's
-    // synchronisation nor a flush of the output before each read.
+    // Input needs no synchronisation with C's stdio; output bypasses it.
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
+    // Each flush is one write to the descriptor, and a failed one is seen.
+    OutputBuffer standardOutputBuffer(standardOutputDescriptor);
+    std::ostream standardOutput(&standardOutputBuffer);
     // The generator is left unseeded on purpose: its default sequence picks the
     // waiters, the same in every run.
-    return runRequestLoop(std::cin, std::cout, std::cerr, [] {
+    return runRequestLoop(std::cin, standardOutput, std::cerr, [] {
         return std::rand() % 2 + 1;  // NOLINT(cert-msc30-c,cert-msc50-cpp)
     });
 }

@@ -217,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.remove_prefix(line.size() + 1);
     }
 
-    if (run.status == exitStatus::inputEnded) {
+    if (run.status == exitStatus::inputUnusable) {
         require(run.errors == inputEndedMessage, "end of input is reported");
         std::string word;
         std::istringstream rest(input.substr(std::min(run.consumed, input.size())));

@@ -28,7 +28,7 @@ class InputEndTest : public testing::TestWithParam<Cut> {};
 
 TEST_P(InputEndTest, StopsWritingAndReportsOnStandardError) {
     const LoopRun run = runLoop(GetParam().input);
-    EXPECT_EQ(run.status, exitStatus::inputEnded);
+    EXPECT_EQ(run.status, exitStatus::inputUnusable);
     EXPECT_EQ(run.output, GetParam().output);
     EXPECT_EQ(run.errors, inputEnded);
     EXPECT_EQ(run.drawsMade, GetParam().drawsMade);
@@ -60,7 +60,7 @@ TEST(InputFailureTest, FailedStreamEndsTheRunLikeEndOfInput) {
                                  ++draws;
                                  return 1;
                              }),
-              exitStatus::inputEnded);
+              exitStatus::inputUnusable);
     EXPECT_EQ(out.str(), firstNamePrompt);
     EXPECT_EQ(err.str(), inputEnded);
     EXPECT_EQ(draws, 0);
