@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cctype>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/AnswerParsing.hpp"
 
@@ -48,6 +53,17 @@ std::string nameOf(const testing::TestParamInfo<Word<Number>>& row) {
     return labelOf(row.param.word, row.index);
 }
 
+// The word in a heap block of its own size and nothing after it, so that the
+// sanitizers catch a parser reading past its end.
+class ExactWord {
+  public:
+    explicit ExactWord(const std::string& word) : bytes(word.begin(), word.end()) {}
+    [[nodiscard]] std::string_view view() const { return {bytes.data(), bytes.size()}; }
+
+  private:
+    std::vector<char> bytes;
+};
+
 using CountWord = Word<int>;
 using PaymentWord = Word<double>;
 constexpr std::nullopt_t refused = std::nullopt;
@@ -55,13 +71,14 @@ constexpr std::nullopt_t refused = std::nullopt;
 class CountWordTest : public testing::TestWithParam<CountWord> {};
 
 TEST_P(CountWordTest, AcceptsOnlyAWholeIntegerWord) {
-    EXPECT_EQ(parseCount(GetParam().word), GetParam().number);
+    EXPECT_EQ(parseCount(ExactWord(GetParam().word).view()), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, CountWordTest,
     testing::Values(CountWord{"7", 7}, CountWord{"007", 7}, CountWord{"+7", 7}, CountWord{"-7", -7},
-                    CountWord{"0", 0}, CountWord{"-0", 0}, CountWord{"2147483647", INT_MAX},
+                    CountWord{"0", 0}, CountWord{"-0", 0}, CountWord{"9", 9}, CountWord{"95", 95},
+                    CountWord{"-9", -9}, CountWord{"2147483647", INT_MAX},
                     CountWord{"-2147483648", INT_MIN}, CountWord{"2147483648", refused},
                     CountWord{"-2147483649", refused}, CountWord{"99999999999999999999", refused},
                     CountWord{"", refused}, CountWord{"+", refused}, CountWord{"-", refused},
@@ -74,8 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PaymentWordTest : public testing::TestWithParam<PaymentWord> {};
 
+// Compares bit for bit, so that -0 is not taken for 0.
+void expectSamePayment(const std::optional<double>& parsed, const std::optional<double>& expected) {
+    ASSERT_EQ(parsed.has_value(), expected.has_value());
+    if (expected) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*parsed), std::bit_cast<std::uint64_t>(*expected))
+            << *parsed << " vs " << *expected;
+    }
+}
+
 TEST_P(PaymentWordTest, AcceptsOnlyAWholeFiniteDecimalWord) {
-    EXPECT_EQ(parsePayment(GetParam().word), GetParam().number);
+    expectSamePayment(parsePayment(ExactWord(GetParam().word).view()), GetParam().number);
+}
+
+// The way taken where the library cannot convert a double itself.
+TEST_P(PaymentWordTest, AcceptsTheSameWithTheCLibraryAlone) {
+    expectSamePayment(parsePaymentPortably(ExactWord(GetParam().word).view()), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,8 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"5.", 5.0}, PaymentWord{"5.25", 5.25}, PaymentWord{"+5", 5.0},
         PaymentWord{"-1", -1.0}, PaymentWord{"-.5", -0.5}, PaymentWord{"1e2", 100.0},
         PaymentWord{"2.5E-1", 0.25}, PaymentWord{"007", 7.0}, PaymentWord{"1e308", 1e308},
-        PaymentWord{"1e400", refused}, PaymentWord{"-1e400", refused},
-        PaymentWord{"1e-400", refused}, PaymentWord{"inf", refused}, PaymentWord{"-inf", refused},
+        PaymentWord{"1e400", refused}, PaymentWord{"-1e400", refused}, PaymentWord{"1e-400", 0.0},
+        PaymentWord{"-1e-400", -0.0}, PaymentWord{"2.4e-324", 0.0},
+        PaymentWord{"4.9e-324", std::numeric_limits<double>::denorm_min()},
+        PaymentWord{"2.2250738585072014e-308", std::numeric_limits<double>::min()},
+        PaymentWord{"9", 9.0}, PaymentWord{"95", 95.0}, PaymentWord{"9.5", 9.5},
+        PaymentWord{"0.1", 0.1}, PaymentWord{"-0", -0.0}, PaymentWord{"1E+2", 100.0},
+        PaymentWord{"+", refused}, PaymentWord{"-", refused}, PaymentWord{"1e+", refused},
+        PaymentWord{"1e2.5", refused}, PaymentWord{"0x1p3", refused}, PaymentWord{" 1", refused},
+        PaymentWord{"1 ", refused}, PaymentWord{"inf", refused}, PaymentWord{"-inf", refused},
         PaymentWord{"infinity", refused}, PaymentWord{"nan", refused}, PaymentWord{"NAN", refused},
         PaymentWord{".", refused}, PaymentWord{"+.", refused}, PaymentWord{"e5", refused},
         PaymentWord{"5e", refused}, PaymentWord{"0x10", refused}, PaymentWord{"1,5", refused},

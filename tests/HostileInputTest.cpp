@@ -1,10 +1,12 @@
 // Input no person would type, fed to the built program: each gets the same
-// answer as a plain word would, and nothing of it is lost or altered.
+// answer as a plain word would, and nothing of it is lost or altered; words
+// longer than the program keeps are refused.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
@@ -14,7 +16,9 @@ namespace {
 using namespace transcript;
 
 const std::string program = TABLE_SERVICE_PROGRAM;
-constexpr std::size_t longWordSize = std::size_t{4} << 20U;
+
+// The longest word the program keeps; a longer one is too long.
+constexpr std::size_t wordLimit = 65536;
 
 const std::string paymentDialogue = leavePrompt + billIs("50") + payPrompt;
 
@@ -22,11 +26,23 @@ std::string tipLines(const std::string& first, const std::string& second) {
     return tipLine(first, "0") + tipLine(second, "0");
 }
 
+// A number padded with zeros in front to `length` bytes.
+std::string padded(const std::string& number, std::size_t length) {
+    return std::string(length - number.size(), '0') + number;
+}
+
 struct Hostile {
     const char* label;
     std::string input;
     std::string output;
+    int status;
+    std::string errors;
 };
+
+// A row that runs to the check.
+Hostile answered(const char* label, std::string input, std::string output) {
+    return {label, std::move(input), std::move(output), 0, ""};
+}
 
 // Names the row in test output instead of dumping its bytes.
 void PrintTo(const Hostile& row, std::ostream* os) {
@@ -38,48 +54,67 @@ class HostileInputTest : public testing::TestWithParam<Hostile> {};
 TEST_P(HostileInputTest, GetsItsDocumentedAnswer) {
     const ProgramRun run = runProgram(program, GetParam().input);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitStatus, GetParam().status);
+    EXPECT_EQ(run.errors, GetParam().errors);
     EXPECT_TRUE(run.output == GetParam().output)
         << "output of " << run.output.size() << " bytes differs";
 }
 
-const std::string longName(longWordSize, 'n');
-const std::string longDigits(longWordSize, '1');
-const std::string longZeros(longWordSize, '0');
+const std::string longestName(wordLimit, 'n');
+const std::string tooLongName(wordLimit + 1, 'n');
+const std::string nameTooLong = "table-service: a waiter's name may be at most 65536 bytes long\n";
 const std::string control = "\x01\x1b[2J\x7f";
 const std::string notUtf8 = "\xff\xfe\xc3\x28";
 const std::string withNul("A\0B", 3);
 
+// Each kind of prompt, with the longest word it takes and with one byte more.
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, HostileInputTest,
+    WordLimit, HostileInputTest,
     testing::Values(
-        Hostile{"longName", longName + " Bob 5 7", session({tipLines(longName, "Bob")}) + charge},
-        Hostile{"longRequest", "Ann Bob " + longDigits + " 7", session({invalidRequest}) + charge},
-        Hostile{"longZerosBeforeTheCheck", "Ann Bob " + longZeros + "7", firstScreen + charge},
-        Hostile{"longSeatCount", "Ann Bob 1 " + longDigits + " 7",
-                session({seatPrompt + invalidNumber}) + charge},
-        Hostile{"longLeaveCount", "Ann Bob 2 " + longDigits + " 7",
-                session({leavePrompt + invalidNumber}) + charge},
-        Hostile{"longOrderCount", "Ann Bob 3 " + longDigits + " 7",
-                session({orderPrompt + invalidNumber}) + charge},
-        Hostile{"longCancelCount", "Ann Bob 4 " + longDigits + " 7",
-                session({cancelPrompt + invalidNumber}) + charge},
-        Hostile{"longPaymentTooLarge", "Ann Bob 2 1 " + longDigits + " 6 7",
-                session({paymentDialogue + invalidNumber, details("4", "5", "50")}) + charge},
-        Hostile{"longPaymentWithLeadingZeros", "Ann Bob 2 1 " + longZeros + "12.5 6 7",
-                session({paymentDialogue, details("3", "5", "37.5")}) + charge},
-        Hostile{"nulInNameAndAsRequest", withNul + " Bob " + std::string(1, '\0') + " 5 7",
-                session({invalidRequest, tipLines(withNul, "Bob")}) + charge},
-        Hostile{"controlBytes", control + " Bob " + control + " 5 7",
-                session({invalidRequest, tipLines(control, "Bob")}) + charge},
-        Hostile{"otherBlanksSeparateWords", "Ann\vBob\f5\t7",
-                session({tipLines("Ann", "Bob")}) + charge},
-        Hostile{"notUtf8", notUtf8 + " Bob " + notUtf8 + " 5 7",
-                session({invalidRequest, tipLines(notUtf8, "Bob")}) + charge},
-        Hostile{"crlfLineEnds", "Ann\r\nBob\r\n2\r\n1\r\n20\r\n6\r\n7\r\n",
-                session({paymentDialogue, details("3", "5", "30")}) + charge},
-        Hostile{"noFinalNewline", "Ann Bob 6 7", session({details("4", "5", "50")}) + charge}),
+        answered("longestName", longestName + " " + longestName + " 5 7",
+                 session({tipLines(longestName, longestName)}) + charge),
+        Hostile{"firstNameTooLong", tooLongName + " Bob 5 7", firstNamePrompt, 1, nameTooLong},
+        Hostile{"secondNameTooLong", "Ann " + tooLongName + " 5 7",
+                firstNamePrompt + "Please enter the name of the second waiter\n", 1, nameTooLong},
+        answered("longestRequest", "Ann Bob " + padded("7", wordLimit), firstScreen + charge),
+        answered("requestTooLong", "Ann Bob " + padded("6", wordLimit + 1) + " 7",
+                 session({invalidRequest}) + charge),
+        answered("longestSeatCount", "Ann Bob 1 " + padded("2", wordLimit) + " 6 7",
+                 session({seatPrompt, details("6", "5", "50")}) + charge),
+        answered("seatCountTooLong", "Ann Bob 1 " + padded("2", wordLimit + 1) + " 6 7",
+                 session({seatPrompt + invalidNumber, details("4", "5", "50")}) + charge),
+        answered("longestLeaveCount", "Ann Bob 2 " + padded("1", wordLimit) + " 0 6 7",
+                 session({paymentDialogue, details("3", "5", "50")}) + charge),
+        answered("leaveCountTooLong", "Ann Bob 2 " + padded("1", wordLimit + 1) + " 6 7",
+                 session({leavePrompt + invalidNumber, details("4", "5", "50")}) + charge),
+        answered("longestOrderCount", "Ann Bob 3 " + padded("2", wordLimit) + " 6 7",
+                 session({orderPrompt, details("4", "7", "70")}) + charge),
+        answered("orderCountTooLong", "Ann Bob 3 " + padded("2", wordLimit + 1) + " 6 7",
+                 session({orderPrompt + invalidNumber, details("4", "5", "50")}) + charge),
+        answered("longestCancelCount", "Ann Bob 4 " + padded("2", wordLimit) + " 6 7",
+                 session({cancelPrompt, details("4", "3", "30")}) + charge),
+        answered("cancelCountTooLong", "Ann Bob 4 " + padded("2", wordLimit + 1) + " 6 7",
+                 session({cancelPrompt + invalidNumber, details("4", "5", "50")}) + charge),
+        answered("longestPayment", "Ann Bob 2 1 " + padded("12.5", wordLimit) + " 6 7",
+                 session({paymentDialogue, details("3", "5", "37.5")}) + charge),
+        answered("paymentTooLong", "Ann Bob 2 1 " + padded("12.5", wordLimit + 1) + " 6 7",
+                 session({paymentDialogue + invalidNumber, details("4", "5", "50")}) + charge)),
+    [](const testing::TestParamInfo<Hostile>& row) { return row.param.label; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, HostileInputTest,
+    testing::Values(
+        answered("nulInNameAndAsRequest", withNul + " Bob " + std::string(1, '\0') + " 5 7",
+                 session({invalidRequest, tipLines(withNul, "Bob")}) + charge),
+        answered("controlBytes", control + " Bob " + control + " 5 7",
+                 session({invalidRequest, tipLines(control, "Bob")}) + charge),
+        answered("otherBlanksSeparateWords", "Ann\vBob\f5\t7",
+                 session({tipLines("Ann", "Bob")}) + charge),
+        answered("notUtf8", notUtf8 + " Bob " + notUtf8 + " 5 7",
+                 session({invalidRequest, tipLines(notUtf8, "Bob")}) + charge),
+        answered("crlfLineEnds", "Ann\r\nBob\r\n2\r\n1\r\n20\r\n6\r\n7\r\n",
+                 session({paymentDialogue, details("3", "5", "30")}) + charge),
+        answered("noFinalNewline", "Ann Bob 6 7", session({details("4", "5", "50")}) + charge)),
     [](const testing::TestParamInfo<Hostile>& row) { return row.param.label; });
 
 }  // namespace

@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cut{"oneName", "Ann", firstNamePrompt + "Please enter the name of the second waiter\n", 0},
         Cut{"bothNames", "Ann Bob\n", firstScreen, 0},
         Cut{"afterRequests", "Ann Bob 6 9 ", session({details("4", "5", "50"), invalidRequest}), 2},
+        Cut{"lastWordUnended", "Ann Bob 6", session({details("4", "5", "50")}), 1},
         Cut{"seatCount", "Ann Bob 1", firstScreen + seatPrompt, 1},
         Cut{"leaveCount", "Ann Bob 2\n", firstScreen + leavePrompt, 1},
         Cut{"payment", "Ann Bob 2 1", firstScreen + leavePrompt + billIs("50") + payPrompt, 1},

@@ -1,18 +1,56 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The outcome of running a program as a child process.
 struct ProgramRun {
     bool finished = false;  // false when it was killed for running past the limit
-    int exitStatus = -1;    // -1 when it did not exit by itself
+    int exitStatus = -1;    // -1 when it did not exit by itself (killed, or by a signal)
     std::string output;
     std::string errors;
 };
 
-// Runs the program with no arguments, feeds it the input, then closes its
-// standard input; kills it if it is still running after the limit.
+struct ProgramOptions {
+    std::vector<std::string> arguments;
+    bool outputUnread = false;  // the test closes its end of the child's standard output at once
+    bool pipeSignalIgnored = false;  // the child starts with SIGPIPE ignored (POSIX only)
+};
+
+// A program running as a child process with its three standard streams piped
+// to the test, for a conversation one answer at a time. Killed, if still
+// running, when it goes out of scope.
+class ChildProcess {
+  public:
+    explicit ChildProcess(const std::string& path, const ProgramOptions& options = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ChildProcess(ChildProcess&&) = delete;
+    ChildProcess& operator=(ChildProcess&&) = delete;
+    ~ChildProcess();
+
+    [[nodiscard]] bool started() const;
+    // Sends all the bytes to its standard input, collecting its output
+    // meanwhile; false if it stopped reading or the limit passed.
+    bool send(std::string_view input, std::chrono::milliseconds limit);
+    // Reads its standard output until `count` bytes have come (and no more),
+    // the output closes, or the limit passes; gives what came.
+    [[nodiscard]] std::string readOutput(std::size_t count, std::chrono::milliseconds limit);
+    // Closes its standard input, collects the rest of its output and errors
+    // and waits for its exit; kills it past the limit.
+    [[nodiscard]] ProgramRun finish(std::chrono::milliseconds limit);
+
+  private:
+    struct Platform;
+    std::unique_ptr<Platform> platform;
+};
+
+// Runs the program, feeds it the whole input while collecting its output,
+// then closes its standard input; kills it if it is still running after the limit.
 ProgramRun runProgram(const std::string& path, std::string_view input,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10));
+                      std::chrono::milliseconds limit = std::chrono::seconds(10),
+                      const ProgramOptions& options = {});
