@@ -16,34 +16,34 @@ std::optional<Number> ask(Dialogue& dialogue, std::string_view prompt, Parse par
     }
     const std::optional<Number> number = word->tooLong ? std::nullopt : parse(word->text);
     if (!number) {
-        dialogue.writeLine("Please enter a valid number");
+        dialogue.writeLine("Please enter a valid number\n");
     }
     return number;
 }
 
 }  // namespace
 
-Dialogue::Dialogue(std::istream& input, std::ostream& output) : in(input), out(output) {}
+Dialogue::Dialogue(std::istream& input, std::ostream& output) : words(input), out(output) {}
 
 void Dialogue::writeLine(std::string_view line) const {
-    out << line << std::endl;
+    out << line << std::flush;
 }
 
 std::optional<Word> Dialogue::readName() {
     // No one can answer a prompt they were not shown.
-    return outputFailed() ? std::nullopt : readWord(in);
+    return outputFailed() ? std::nullopt : words.readWord();
 }
 
 std::optional<Word> Dialogue::readAnswer() {
     auto word = readName();
     if (word && word->tooLong) {
-        skipRestOfWord(in);
+        words.skipRestOfWord();
     }
     return word;
 }
 
 bool Dialogue::inputEnded() const {
-    return in.fail();
+    return words.stream().fail();
 }
 
 bool Dialogue::outputFailed() const {

@@ -15,6 +15,7 @@ class Dialogue {
     Dialogue(std::istream& input, std::ostream& output);
 
     [[nodiscard]] std::ostream& output() const { return out; }
+    // The line ends in its newline, so that it goes out in one insertion.
     void writeLine(std::string_view line) const;
 
     // A name too long to keep is left unread past the limit.
@@ -31,6 +32,6 @@ class Dialogue {
     [[nodiscard]] std::optional<double> askPayment(std::string_view prompt);
 
   private:
-    std::istream& in;
+    WordReader words;
     std::ostream& out;
 };

@@ -44,6 +44,11 @@ OutputBuffer::int_type OutputBuffer::overflow(int_type c) {
 }
 
 std::streamsize OutputBuffer::xsputn(const char* bytes, std::streamsize count) {
+    if (count <= epptr() - pptr()) {  // a line fits: the usual case
+        std::copy_n(bytes, count, pptr());
+        pbump(static_cast<int>(count));
+        return count;
+    }
     std::streamsize copied = 0;
     while (copied < count) {
         if (pptr() == epptr() && !writePending()) {

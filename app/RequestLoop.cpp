@@ -18,16 +18,16 @@
 namespace {
 
 constexpr std::array<std::string_view, 10> menuLines{
-    "",
-    "Please enter the request from the waiter ",
-    "1 - Add new person to the table",
-    "2 - Remove person from the table",
-    "3 - Add order to the table",
-    "4 - Cancel order from the table",
-    "5 - Display tip of the waiters",
-    "6 - Display table details",
-    "7 - Request check",
-    "",
+    "\n",
+    "Please enter the request from the waiter \n",
+    "1 - Add new person to the table\n",
+    "2 - Remove person from the table\n",
+    "3 - Add order to the table\n",
+    "4 - Cancel order from the table\n",
+    "5 - Display tip of the waiters\n",
+    "6 - Display table details\n",
+    "7 - Request check\n",
+    "\n",
 };
 
 // A word that is not an integer is answered like a number with no request.
@@ -43,7 +43,7 @@ void showMenu(const Dialogue& dialogue) {
 bool staysInRange(const Dialogue& dialogue, int count, std::int64_t change) {
     const std::int64_t result = count + change;
     if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max()) {
-        dialogue.writeLine("This count would take the table out of range");
+        dialogue.writeLine("This count would take the table out of range\n");
         return false;
     }
     return true;
@@ -51,7 +51,7 @@ bool staysInRange(const Dialogue& dialogue, int count, std::int64_t change) {
 
 void addPeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOnDuty) {
     const auto numberOfPeopleToBeAdded =
-        dialogue.askCount("How many people will be added to the table");
+        dialogue.askCount("How many people will be added to the table\n");
     if (numberOfPeopleToBeAdded &&
         staysInRange(dialogue, sharedTable.getNumberOfPeople(), *numberOfPeopleToBeAdded)) {
         waiterOnDuty.addPerson(*numberOfPeopleToBeAdded);
@@ -60,17 +60,18 @@ void addPeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOnDut
 
 void removePeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOnDuty) {
     const auto numberOfPeopleToBeRemoved =
-        dialogue.askCount("How many people will be removed from the table");
+        dialogue.askCount("How many people will be removed from the table\n");
     if (!numberOfPeopleToBeRemoved) {
         return;
     }
     const int numberOfPeople = sharedTable.getNumberOfPeople();
     if (*numberOfPeopleToBeRemoved > numberOfPeople) {
-        dialogue.writeLine("Number of leaving people cannot exceed number of people in the table");
+        dialogue.writeLine(
+            "Number of leaving people cannot exceed number of people in the table\n");
         return;
     }
     if (*numberOfPeopleToBeRemoved == numberOfPeople) {
-        dialogue.writeLine("You should select option 7 if everybody in the table is leaving");
+        dialogue.writeLine("You should select option 7 if everybody in the table is leaving\n");
         return;
     }
     if (!staysInRange(dialogue, numberOfPeople, -std::int64_t{*numberOfPeopleToBeRemoved})) {
@@ -78,12 +79,12 @@ void removePeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOn
     }
     const double totalBill = sharedTable.getTotalBill();
     dialogue.output() << "The total bill of the table is " << totalBill << std::endl;
-    const auto partialPay = dialogue.askPayment("How much will be paid from the total bill?");
+    const auto partialPay = dialogue.askPayment("How much will be paid from the total bill?\n");
     if (!partialPay) {
         return;
     }
     if (*partialPay > totalBill || *partialPay < 0) {
-        dialogue.writeLine("The partial pay neither exceed the total bill nor be negative");
+        dialogue.writeLine("The partial pay neither exceed the total bill nor be negative\n");
         return;
     }
     waiterOnDuty.removePerson(*numberOfPeopleToBeRemoved, *partialPay);
@@ -91,7 +92,7 @@ void removePeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOn
 
 void addOrders(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOnDuty) {
     const auto numberOfOrders =
-        dialogue.askCount("Enter the number of orders that will be added to the table");
+        dialogue.askCount("Enter the number of orders that will be added to the table\n");
     if (numberOfOrders &&
         staysInRange(dialogue, sharedTable.getNumberOfOrdersServed(), *numberOfOrders)) {
         waiterOnDuty.addOrder(*numberOfOrders);
@@ -100,7 +101,7 @@ void addOrders(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOnDut
 
 void cancelOrders(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOnDuty) {
     const auto numberOfOrders =
-        dialogue.askCount("Enter the number of orders that will be canceled from the table");
+        dialogue.askCount("Enter the number of orders that will be canceled from the table\n");
     if (numberOfOrders && staysInRange(dialogue, sharedTable.getNumberOfOrdersServed(),
                                        -std::int64_t{*numberOfOrders})) {
         waiterOnDuty.cancelOrder(*numberOfOrders);
@@ -126,12 +127,12 @@ Ending serveTheTable(Dialogue& dialogue, const WaiterDraw& drawWaiterOnDuty) {
     Table sharedTable(4, 50.0, 5);
     Ending ending = Ending::inputEnded;
     const auto nameOfWaiter1 =
-        readName(dialogue, "Please enter the name of the first waiter", ending);
+        readName(dialogue, "Please enter the name of the first waiter\n", ending);
     if (!nameOfWaiter1) {
         return ending;
     }
     const auto nameOfWaiter2 =
-        readName(dialogue, "Please enter the name of the second waiter", ending);
+        readName(dialogue, "Please enter the name of the second waiter\n", ending);
     if (!nameOfWaiter2) {
         return ending;
     }
@@ -173,7 +174,7 @@ Ending serveTheTable(Dialogue& dialogue, const WaiterDraw& drawWaiterOnDuty) {
                 waiter.requestCheck(output);
                 return Ending::checkRequested;
             default:
-                dialogue.writeLine("Please enter a valid request id");
+                dialogue.writeLine("Please enter a valid request id\n");
                 break;
         }
         if (dialogue.inputEnded()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <locale>
 #include <optional>
 #include <string>
 
@@ -14,10 +15,25 @@ struct Word {
     bool tooLong = false;  // more of it followed; the rest is still unread
 };
 
-// Skips blanks and reads one word, stopping at the byte that makes it too
-// long. Finding no word (end of input, a failed stream) fails the stream and
-// gives nothing.
-[[nodiscard]] std::optional<Word> readWord(std::istream& input);
+// Reads whitespace-separated words from a stream, as `input >> word` would,
+// but keeps no more of a word than the limit.
+class WordReader {
+  public:
+    explicit WordReader(std::istream& input);
 
-// Reads through what is left of a word without keeping it.
-void skipRestOfWord(std::istream& input);
+    // Skips blanks and reads one word, stopping at the byte that makes it too
+    // long. Finding no word (end of input, a failed stream) fails the stream
+    // and gives nothing.
+    [[nodiscard]] std::optional<Word> readWord();
+    // Reads through what is left of a word without keeping it.
+    void skipRestOfWord();
+
+    [[nodiscard]] const std::istream& stream() const { return in; }
+
+  private:
+    template <typename Keep>
+    void scanWord(Keep keep);
+
+    std::istream& in;
+    const std::ctype<char>& characters;  // the stream's own notion of a blank
+};

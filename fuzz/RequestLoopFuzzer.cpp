@@ -1,6 +1,7 @@
 // Runs the whole request loop on arbitrary bytes and checks what it does with
 // them: it returns, reads nothing past the check, and writes only the
-// program's own lines. The first byte is the pattern of waiter draws.
+// program's own lines. The first byte is the pattern of waiter draws, the
+// second where a run again on the same input finds its output full.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,8 @@ const std::set<std::string_view> fixedLines{
 };
 
 const std::string inputEndedMessage = "table-service: input ended before the check was requested\n";
+const std::string outputFailedMessage =
+    "table-service: cannot write to standard output: write error\n";
 const std::string checkEnding = "7 - Request check\n\nTotal bill is charged from the table\n";
 
 void require(bool holds, const char* property) {
@@ -171,6 +175,26 @@ bool isProgramLine(std::string_view line, const Names& names) {
     return false;
 }
 
+// Takes the first `capacity` bytes, then fails like a full device.
+class FullAfter : public std::streambuf {
+  public:
+    explicit FullAfter(std::size_t capacity) : room(capacity) {}
+    std::string taken;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (room == 0) {
+            return traits_type::eof();
+        }
+        --room;
+        taken.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+  private:
+    std::size_t room;
+};
+
 struct Run {
     int status = -1;
     std::string output;
@@ -178,32 +202,53 @@ struct Run {
     std::size_t consumed = 0;
 };
 
-Run runOn(const std::string& input, unsigned drawPattern) {
+constexpr std::size_t unlimited = static_cast<std::size_t>(-1);
+
+Run runOn(const std::string& input, unsigned drawPattern, std::size_t capacity = unlimited) {
     std::istringstream in(input);
-    std::ostringstream out;
+    FullAfter out(capacity);
+    std::ostream outStream(&out);
     std::ostringstream err;
     unsigned drawsMade = 0;
     Run run;
-    run.status = runRequestLoop(in, out, err, [&drawsMade, drawPattern] {
+    run.status = runRequestLoop(in, outStream, err, [&drawsMade, drawPattern] {
         const unsigned bit = (drawPattern >> (drawsMade++ % 8U)) & 1U;
         return static_cast<int>(bit) + 1;
     });
-    run.output = out.str();
+    run.output = out.taken;
     run.errors = err.str();
     in.clear();
     run.consumed = static_cast<std::size_t>(in.tellg());
     return run;
 }
 
+// Output that fails part way stops the run at once: what was shown is the
+// start of the whole run's output, and no more input was read.
+void checkOutputFailure(const std::string& input, unsigned drawPattern, const Run& whole,
+                        std::size_t capacity) {
+    const Run cut = runOn(input, drawPattern, capacity);
+    if (capacity >= whole.output.size()) {
+        require(cut.status == whole.status && cut.output == whole.output,
+                "output with room for it all does not fail");
+        return;
+    }
+    require(cut.status == exitStatus::outputFailed, "failed output ends with status 3");
+    require(cut.errors == outputFailedMessage, "failed output is reported");
+    require(cut.output == whole.output.substr(0, capacity), "output is cut, not altered");
+    require(cut.consumed <= whole.consumed, "nothing more is read once output failed");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    if (size < 2) {
         return 0;
     }
     const unsigned drawPattern = data[0];
-    const std::string input(data + 1, data + size);
+    const std::size_t capacity = std::size_t{data[1]} * 16U;
+    const std::string input(data + 2, data + size);
     const Run run = runOn(input, drawPattern);
+    checkOutputFailure(input, drawPattern, run, capacity);
 
     require(run.output.empty() || run.output.back() == '\n', "every line is ended");
     Names names;

@@ -1,22 +1,40 @@
-// The built program, run as a user or a script would run it. Which waiter the
-// C library's generator picks is left open: only totals are checked.
+// The built program, run as a user or a script would run it.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
 
 namespace {
 
+using namespace transcript;
+
 const std::string program = TABLE_SERVICE_PROGRAM;
+
+// Longer than any healthy step takes, even under a sanitizer or an emulator.
+constexpr std::chrono::seconds stepLimit(10);
+
+// The waiters the program's unseeded generator picks for its first requests:
+// the test is linked against the same C library, whose unseeded sequence is
+// the one srand(1) starts.
+std::vector<int> waitersOfFirstRequests(std::size_t count) {
+    std::srand(1);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the default sequence on purpose
+    std::vector<int> waiters;
+    for (std::size_t request = 0; request < count; ++request) {
+        waiters.push_back(std::rand() % 2 + 1);  // NOLINT(cert-msc30-c,cert-msc50-cpp)
+    }
+    return waiters;
+}
 
 TEST(ProgramTest, CheckFirstShowsTheFirstScreenAndExitsZero) {
     const ProgramRun run = runProgram(program, "Ann Bob\n7\n");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, transcript::firstScreen + transcript::charge);
+    EXPECT_EQ(run.output, firstScreen + charge);
     EXPECT_EQ(run.errors, "");
 }
 
@@ -24,22 +42,104 @@ TEST(ProgramTest, EndOfInputExitsOneWithTheReason) {
     const ProgramRun run = runProgram(program, "Ann Bob\n6\n");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.output, transcript::session({transcript::details("4", "5", "50")}));
-    EXPECT_EQ(run.errors, transcript::inputEnded);
+    EXPECT_EQ(run.output, session({details("4", "5", "50")}));
+    EXPECT_EQ(run.errors, inputEnded);
 }
 
-TEST(ProgramTest, TipsAddUpToOrderRequestsLessCancellations) {
-    // Five accepted order requests, two accepted cancellations, one refused of each.
-    const ProgramRun run =
-        runProgram(program, "Ann Bob 3 1 3 2 4 1 3 x 3 0 4 y 3 7 3 1 4 2 6 5 7\n");
+TEST(ProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
+    // Eight order requests and four cancellations, mixed; then the tips.
+    const std::vector<int> cancels{2, 5, 6, 10};
+    const std::vector<int> waiters = waitersOfFirstRequests(12);
+    std::string input = "Ann Bob";
+    std::string answers;
+    std::vector<int> tip{0, 0};
+    for (std::size_t request = 0; request < waiters.size(); ++request) {
+        const bool cancel = std::find(cancels.begin(), cancels.end(), request) != cancels.end();
+        input += cancel ? " 4 1" : " 3 1";
+        answers += (cancel ? cancelPrompt : orderPrompt) + menu;
+        tip.at(static_cast<std::size_t>(waiters[request] - 1)) += cancel ? -1 : 1;
+    }
+    const ProgramRun run = runProgram(program, input + " 5 7");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
-    const std::regex tipLines("Tip of waiter Ann: (-?\\d+)\nTip of waiter Bob: (-?\\d+)\n");
-    std::smatch tips;
-    ASSERT_TRUE(std::regex_search(run.output, tips, tipLines)) << run.output;
-    EXPECT_EQ(std::stoi(tips[1]) + std::stoi(tips[2]), 3);
-    EXPECT_NE(run.output.find(transcript::details("4", "13", "130")), std::string::npos);
-    EXPECT_TRUE(run.output.ends_with(transcript::menu + transcript::charge));
+    EXPECT_EQ(run.output, firstScreen + answers +
+                              afterEach({tips(std::to_string(tip[0]), std::to_string(tip[1]))}) +
+                              charge);
+}
+
+// One answer typed, and everything the program shows before it waits again.
+struct Step {
+    std::string answer;
+    std::string shown;
+};
+
+// Types each answer only once the program has shown, and flushed, all it owes
+// before its next read, as a person at a terminal would see it.
+void converse(ChildProcess& child, const std::vector<Step>& steps) {
+    ASSERT_TRUE(child.started());
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        SCOPED_TRACE("step " + std::to_string(index) + ", after typing '" + step.answer + "'");
+        ASSERT_TRUE(child.send(step.answer, stepLimit));
+        ASSERT_EQ(child.readOutput(step.shown.size(), stepLimit), step.shown);
+    }
+}
+
+TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
+    // The ninth request, an order, and the tenth, a cancellation, use their draws.
+    const std::vector<int> waiters = waitersOfFirstRequests(10);
+    std::vector<int> tip{0, 0};
+    ++tip.at(static_cast<std::size_t>(waiters[8] - 1));
+    --tip.at(static_cast<std::size_t>(waiters[9] - 1));
+    const std::string paymentQuestion = billIs("50") + payPrompt;
+    ChildProcess child(program);
+    converse(child, {{"", firstNamePrompt},
+                     {"Ann\n", "Please enter the name of the second waiter\n"},
+                     {"Bob\n", menu},
+                     {"1\n", seatPrompt},
+                     {"2\n", menu},
+                     {"1\n", seatPrompt},
+                     {"2147483647\n", outOfRange + menu},
+                     {"2\n", leavePrompt},
+                     {"9\n", tooManyLeaving + menu},
+                     {"2\n", leavePrompt},
+                     {"6\n", everybodyLeaving + menu},
+                     {"2\n", leavePrompt},
+                     {"1\n", paymentQuestion},
+                     {"60\n", badPayment + menu},
+                     {"2\n", leavePrompt},
+                     {"1\n", paymentQuestion},
+                     {"ten\n", invalidNumber + menu},
+                     {"3\n", orderPrompt},
+                     {"x\n", invalidNumber + menu},
+                     {"2\n", leavePrompt},
+                     {"1\n", paymentQuestion},
+                     {"12.5\n", menu},
+                     {"3\n", orderPrompt},
+                     {"2\n", menu},
+                     {"4\n", cancelPrompt},
+                     {"1\n", menu},
+                     {"5\n", tips(std::to_string(tip[0]), std::to_string(tip[1])) + menu},
+                     {"6\n", details("5", "6", "47.5") + menu},
+                     {"0\n", invalidRequest + menu},
+                     {"7\n", charge}});
+    const ProgramRun rest = child.finish(stepLimit);
+    ASSERT_TRUE(rest.finished);
+    EXPECT_EQ(rest.exitStatus, 0);
+    EXPECT_EQ(rest.output, "");
+    EXPECT_EQ(rest.errors, "");
+}
+
+TEST(LockstepTest, NamesOnOneLineThenTheInputEnds) {
+    ChildProcess child(program);
+    converse(child, {{"", firstNamePrompt},
+                     {"Ann Bob\n", "Please enter the name of the second waiter\n" + menu},
+                     {"6\n", details("4", "5", "50") + menu}});
+    const ProgramRun rest = child.finish(stepLimit);
+    ASSERT_TRUE(rest.finished);
+    EXPECT_EQ(rest.exitStatus, 1);
+    EXPECT_EQ(rest.output, "");
+    EXPECT_EQ(rest.errors, inputEnded);
 }
 
 }  // namespace
