@@ -134,6 +134,7 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     std::vector<std::string> words{path};
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

@@ -97,7 +97,7 @@ TEST_P(HugeWordTest, IsAnsweredInBoundedMemory) {
     const std::string peakFile = testing::TempDir() + "table-service-peak-" + row.label;
     const ProgramRun run = runInShell(
         "{ printf '" + row.before + "'; head -c 268435456 /dev/zero | tr '\\0' 1; printf '" +
-            row.after + "'; } | /usr/bin/time -q -f %M -o \"$1\" \"$0\"",
+            row.after + R"('; } | /usr/bin/time -q -f %M -o "$1" "$0")",
         "", peakFile);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, row.status);
