@@ -21,6 +21,14 @@ namespace {
 
 constexpr int usageError = 2;
 
+// Linux can load the whole script before the timing starts; elsewhere its
+// pages come in as the replay reaches them.
+#ifdef MAP_POPULATE
+constexpr int prefault = MAP_POPULATE;
+#else
+constexpr int prefault = 0;
+#endif
+
 // The replay script, mapped read-only so that loading it costs next to nothing.
 class MappedFile {
   public:
@@ -30,7 +38,7 @@ class MappedFile {
         if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
             size = static_cast<std::size_t>(status.st_size);
             void* const mapped =
-                mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+                mmap(nullptr, size, PROT_READ, MAP_PRIVATE | prefault, descriptor, 0);
             address = mapped == MAP_FAILED ? nullptr : mapped;
         }
         if (descriptor >= 0) {

@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 7> prompts{
 constexpr std::string_view lastMenuItem = "7 - Request check";
 
 bool isPrompt(std::string_view line) {
-    return std::ranges::find(prompts, line) != prompts.end();
+    return std::find(prompts.begin(), prompts.end(), line) != prompts.end();
 }
 
 }  // namespace

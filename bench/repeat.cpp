@@ -12,6 +12,9 @@
 #include <string_view>
 #include <system_error>
 
+// POSIX leaves declaring it to the program.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
+
 namespace {
 
 constexpr int usageError = 2;
