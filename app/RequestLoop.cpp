@@ -11,7 +11,7 @@
 
 #include "app/AnswerParsing.hpp"
 #include "app/Dialogue.hpp"
-#include "app/OutputBuffer.hpp"
+#include "app/ErrorReport.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
 
@@ -183,11 +183,6 @@ Ending serveTheTable(Dialogue& dialogue, const WaiterDraw& drawWaiterOnDuty) {
     }
 }
 
-int report(std::ostream& errors, std::string_view problem, int status) {
-    errors << "table-service: " << problem << std::endl;
-    return status;
-}
-
 }  // namespace
 
 int runRequestLoop(std::istream& input, std::ostream& output, std::ostream& errors,
@@ -196,19 +191,19 @@ int runRequestLoop(std::istream& input, std::ostream& output, std::ostream& erro
     const Ending ending = serveTheTable(dialogue, drawWaiterOnDuty);
     // A failed output stops the run at once, whatever it was doing.
     if (dialogue.outputFailed()) {
-        return report(errors, "cannot write to standard output: " + outputFailureReason(output),
-                      exitStatus::outputFailed);
+        return reportOutputFailed(output, errors);
     }
     switch (ending) {
         case Ending::checkRequested:
             return exitStatus::checkRequested;
         case Ending::nameTooLong:
-            return report(
+            return reportError(
                 errors,
                 "a waiter's name may be at most " + std::to_string(maxWordLength) + " bytes long",
                 exitStatus::inputUnusable);
         case Ending::inputEnded:
             break;
     }
-    return report(errors, "input ended before the check was requested", exitStatus::inputUnusable);
+    return reportError(errors, "input ended before the check was requested",
+                       exitStatus::inputUnusable);
 }

@@ -3,11 +3,7 @@
 #include <functional>
 #include <iosfwd>
 
-namespace exitStatus {
-inline constexpr int checkRequested = 0;
-inline constexpr int inputUnusable = 1;  // it ended, failed or held a name too long to keep
-inline constexpr int outputFailed = 3;
-}  // namespace exitStatus
+#include "app/ExitStatus.hpp"
 
 // Draws the waiter on duty for one request: 1 for the first, else the second.
 using WaiterDraw = std::function<int()>;

@@ -46,6 +46,34 @@ TEST(ProgramTest, EndOfInputExitsOneWithTheReason) {
     EXPECT_EQ(run.errors, inputEnded);
 }
 
+TEST(ProgramTest, VersionIsTheProjects) {
+    const ProgramRun run =
+        runProgram(program, "", std::chrono::seconds(10), ProgramOptions{{"--version"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.output, "table-service " TABLE_SERVICE_VERSION "\n");
+    EXPECT_EQ(run.errors, "");
+}
+
+TEST(ProgramTest, HelpIsAUsage) {
+    const ProgramRun run =
+        runProgram(program, "Ann Bob 7", std::chrono::seconds(10), ProgramOptions{{"--help"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.output.starts_with("Usage: table-service [--help | --version]\n"));
+    EXPECT_EQ(run.errors, "");
+}
+
+TEST(ProgramTest, UnknownArgumentIsRefusedWithStatusTwo) {
+    const ProgramRun run =
+        runProgram(program, "Ann Bob 7", std::chrono::seconds(10), ProgramOptions{{"--name=Ann"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "table-service: unrecognized argument '--name=Ann'\nTry 'table-service --help'.\n");
+}
+
 TEST(ProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
     // Eight order requests and four cancellations, mixed; then the tips.
     const std::vector<int> cancels{2, 5, 6, 10};
