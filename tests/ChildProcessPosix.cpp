@@ -145,6 +145,8 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     Pipe errorsFromChild;
     const pid_t child = fork();
     if (child == 0) {
+        // A group of its own, so that a kill reaches whatever it started too.
+        setpgid(0, 0);
         dup2(toChild.readEnd.get(), STDIN_FILENO);
         dup2(fromChild.writeEnd.get(), STDOUT_FILENO);
         dup2(errorsFromChild.writeEnd.get(), STDERR_FILENO);
@@ -155,6 +157,7 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     if (child < 0) {
         return;
     }
+    setpgid(child, child);  // as the child does, whichever runs first
     platform->pid = child;
     // Only the parent's ends stay open here, so the child's exit closes the pipes.
     platform->input = std::move(toChild.writeEnd);
@@ -168,7 +171,7 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
 
 ChildProcess::~ChildProcess() {
     if (platform->pid > 0) {
-        kill(platform->pid, SIGKILL);
+        kill(-platform->pid, SIGKILL);
         waitpid(platform->pid, nullptr, 0);
     }
 }
@@ -209,7 +212,7 @@ ProgramRun ChildProcess::finish(std::chrono::milliseconds limit) {
     run.finished = !platform->output.isOpen() && !platform->errors.isOpen();
     if (platform->pid > 0) {
         if (!run.finished) {
-            kill(platform->pid, SIGKILL);
+            kill(-platform->pid, SIGKILL);
         }
         int status = 0;
         waitpid(std::exchange(platform->pid, -1), &status, 0);

@@ -65,7 +65,7 @@ TEST(ClosedPipeTest, EndsTheProgramQuietlyByDefault) {
     EXPECT_EQ(run.errors, "");
 }
 
-TEST(ClosedPipeTest, IsReportedWhenThePipeSignalIsIgnored) {
+TEST(ClosedPipeTest, IsReportedWithTheReasonWhenThePipeSignalIsIgnored) {
     const ProgramRun run =
         runProgram(program, "Ann Bob 6 7\n", std::chrono::seconds(10),
                    {.arguments = {}, .outputUnread = true, .pipeSignalIgnored = true});

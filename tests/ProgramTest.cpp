@@ -95,6 +95,19 @@ TEST(ProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
                               charge);
 }
 
+// Where the pipe signal is ignored, or there is none (Windows, whose reason
+// differs between runtimes).
+TEST(ProgramTest, ClosedPipeIsReportedWithStatusThree) {
+    const ProgramRun run =
+        runProgram(program, "Ann Bob 6 7\n", std::chrono::seconds(10),
+                   {.arguments = {}, .outputUnread = true, .pipeSignalIgnored = true});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_TRUE(run.errors.starts_with("table-service: cannot write to standard output: "))
+        << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line";
+}
+
 // One answer typed, and everything the program shows before it waits again.
 struct Step {
     std::string answer;
