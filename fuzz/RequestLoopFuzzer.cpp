@@ -12,11 +12,11 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "app/RequestLoop.hpp"
+#include "tests/FullDevice.hpp"
 
 namespace {
 
@@ -175,26 +175,6 @@ bool isProgramLine(std::string_view line, const Names& names) {
     return false;
 }
 
-// Takes the first `capacity` bytes, then fails like a full device.
-class FullAfter : public std::streambuf {
-  public:
-    explicit FullAfter(std::size_t capacity) : room(capacity) {}
-    std::string taken;
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (room == 0) {
-            return traits_type::eof();
-        }
-        --room;
-        taken.push_back(traits_type::to_char_type(c));
-        return c;
-    }
-
-  private:
-    std::size_t room;
-};
-
 struct Run {
     int status = -1;
     std::string output;
@@ -215,7 +195,7 @@ Run runOn(const std::string& input, unsigned drawPattern, std::size_t capacity =
         const unsigned bit = (drawPattern >> (drawsMade++ % 8U)) & 1U;
         return static_cast<int>(bit) + 1;
     });
-    run.output = out.taken;
+    run.output = out.taken();
     run.errors = err.str();
     in.clear();
     run.consumed = static_cast<std::size_t>(in.tellg());

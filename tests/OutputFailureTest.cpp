@@ -5,35 +5,15 @@
 #include <cstddef>
 #include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
+#include "FullDevice.hpp"
 #include "Transcript.hpp"
 #include "app/RequestLoop.hpp"
 
 namespace {
 
 using namespace transcript;
-
-// Takes the first `capacity` bytes, then fails like a full device.
-class FullAfter : public std::streambuf {
-  public:
-    explicit FullAfter(std::size_t capacity) : room(capacity) {}
-    std::string taken;
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (room == 0) {
-            return traits_type::eof();
-        }
-        --room;
-        taken.push_back(traits_type::to_char_type(c));
-        return c;
-    }
-
-  private:
-    std::size_t room;
-};
 
 struct Failure {
     const char* label;
@@ -63,7 +43,7 @@ TEST_P(OutputFailureTest, StopsAtOnceWithStatusThree) {
                              }),
               exitStatus::outputFailed);
     EXPECT_EQ(err.str(), "table-service: cannot write to standard output: write error\n");
-    EXPECT_EQ(device.taken, (firstScreen + charge).substr(0, row.capacity));
+    EXPECT_EQ(device.taken(), (firstScreen + charge).substr(0, row.capacity));
     in.clear();
     EXPECT_EQ(in.str().substr(static_cast<std::size_t>(in.tellg())), row.unread);
     EXPECT_EQ(draws, row.drawsMade);
