@@ -1,11 +1,27 @@
 #pragma once
 
-#include <iosfwd>
-#include <optional>
 #include <span>
+#include <string_view>
 
-// Answers the arguments that ask for no session (--help, --version, or any
-// argument not understood) and gives the exit status; gives nothing when
-// there are none, and the session is to run.
-[[nodiscard]] std::optional<int> answerArguments(std::span<const char* const> arguments,
-                                                 std::ostream& output, std::ostream& errors);
+// What the arguments after the program's name ask for. The first one decides.
+struct CommandLine {
+    enum class Request { session, help, version, unrecognized };
+    Request request = Request::session;
+    std::string_view unrecognizedArgument;
+};
+
+[[nodiscard]] CommandLine readCommandLine(std::span<const char* const> arguments);
+
+inline constexpr std::string_view usageText =
+    "Usage: table-service [--help | --version]\n"
+    "\n"
+    "Simulates one restaurant table served by two waiters. Reads the two\n"
+    "waiters' names, then numbered requests and their answers, from standard\n"
+    "input, one word each, and writes the dialogue to standard output. A word\n"
+    "may be at most 65536 bytes long.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the check was requested (or --help, --version answered)\n"
+    "  1  the input ended, failed or held a name too long, before the check\n"
+    "  2  the command line was not understood\n"
+    "  3  standard output could not be written\n";

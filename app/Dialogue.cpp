@@ -5,41 +5,23 @@
 
 #include "app/AnswerParsing.hpp"
 
-namespace {
-
-template <typename Number, typename Parse>
-std::optional<Number> ask(Dialogue& dialogue, std::string_view prompt, Parse parse) {
-    dialogue.writeLine(prompt);
-    const auto word = dialogue.readAnswer();
-    if (!word) {
-        return std::nullopt;
-    }
-    const std::optional<Number> number = word->tooLong ? std::nullopt : parse(word->text);
-    if (!number) {
-        dialogue.writeLine("Please enter a valid number\n");
-    }
-    return number;
-}
-
-}  // namespace
-
 Dialogue::Dialogue(std::istream& input, std::ostream& output) : words(input), out(output) {}
 
-void Dialogue::writeLine(std::string_view line) const {
-    out << line << std::flush;
+void Dialogue::write(std::string_view lines) const {
+    out << lines;
 }
 
-std::optional<Word> Dialogue::readName() {
+WordRead Dialogue::readName() {
     // No one can answer a prompt they were not shown.
-    return outputFailed() ? std::nullopt : words.readWord();
+    return outputFailed() ? WordRead::none : words.readWord();
 }
 
-std::optional<Word> Dialogue::readAnswer() {
-    auto word = readName();
-    if (word && word->tooLong) {
+WordRead Dialogue::readAnswer() {
+    const WordRead read = readName();
+    if (read == WordRead::tooLong) {
         words.skipRestOfWord();
     }
-    return word;
+    return read;
 }
 
 bool Dialogue::inputEnded() const {
@@ -50,10 +32,25 @@ bool Dialogue::outputFailed() const {
     return out.fail();
 }
 
+template <typename Number, typename Parse>
+std::optional<Number> Dialogue::ask(std::string_view prompt, Parse parse) {
+    write(prompt);
+    const WordRead read = readAnswer();
+    if (read == WordRead::none) {
+        return std::nullopt;
+    }
+    const std::optional<Number> number =
+        read == WordRead::tooLong ? std::nullopt : parse(lastWord());
+    if (!number) {
+        write("Please enter a valid number\n");
+    }
+    return number;
+}
+
 std::optional<int> Dialogue::askCount(std::string_view prompt) {
-    return ask<int>(*this, prompt, parseCount);
+    return ask<int>(prompt, parseCount);
 }
 
 std::optional<double> Dialogue::askPayment(std::string_view prompt) {
-    return ask<double>(*this, prompt, parsePayment);
+    return ask<double>(prompt, parsePayment);
 }

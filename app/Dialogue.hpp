@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/WordInput.hpp"
+#include "console/WordReader.hpp"
 
-// The console's side of the conversation: lines out, one word per answer in.
+// The console's side of the conversation: text out, one word per answer in.
 // A read that finds the input ended (or failed) answers nothing, and the
 // stream stays failed, so the request in progress stops without writing more.
 // Once the output has failed, nothing more is read.
@@ -15,13 +15,16 @@ class Dialogue {
     Dialogue(std::istream& input, std::ostream& output);
 
     [[nodiscard]] std::ostream& output() const { return out; }
-    // The line ends in its newline, so that it goes out in one insertion.
-    void writeLine(std::string_view line) const;
+    // Whole lines, each ended by its newline.
+    void write(std::string_view lines) const;
 
-    // A name too long to keep is left unread past the limit.
-    [[nodiscard]] std::optional<Word> readName();
-    // A word too long to keep is read through, so the next answer follows it.
-    [[nodiscard]] std::optional<Word> readAnswer();
+    // Reads a waiter's name; one too long to keep is left unread past the limit.
+    [[nodiscard]] WordRead readName();
+    // Reads an answer; one too long to keep is read through, so that the next
+    // answer follows it.
+    [[nodiscard]] WordRead readAnswer();
+    // The word last read (its first maxWordLength bytes when too long).
+    [[nodiscard]] std::string_view lastWord() const { return words.word(); }
 
     [[nodiscard]] bool inputEnded() const;
     [[nodiscard]] bool outputFailed() const;
@@ -32,6 +35,9 @@ class Dialogue {
     [[nodiscard]] std::optional<double> askPayment(std::string_view prompt);
 
   private:
+    template <typename Number, typename Parse>
+    std::optional<Number> ask(std::string_view prompt, Parse parse);
+
     WordReader words;
     std::ostream& out;
 };

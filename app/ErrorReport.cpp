@@ -1,16 +1,17 @@
 #include "app/ErrorReport.hpp"
 
 #include <ostream>
-
-#include "app/ExitStatus.hpp"
-#include "app/OutputBuffer.hpp"
+#include <string>
+#include <system_error>
 
 int reportError(std::ostream& errors, std::string_view problem, int status) {
-    errors << "table-service: " << problem << std::endl;
+    std::string line = "table-service: ";
+    line += problem;
+    line += '\n';
+    errors << line << std::flush;
     return status;
 }
 
-int reportOutputFailed(const std::ostream& output, std::ostream& errors) {
-    return reportError(errors, "cannot write to standard output: " + outputFailureReason(output),
-                       exitStatus::outputFailed);
+std::string systemReason(int error) {
+    return std::generic_category().message(error);
 }

@@ -3,11 +3,13 @@
 #include <functional>
 #include <iosfwd>
 
-#include "app/ExitStatus.hpp"
-
 // Draws the waiter on duty for one request: 1 for the first, else the second.
 using WaiterDraw = std::function<int()>;
 
-// The whole run, from the name prompts to the check; returns the exit status.
-[[nodiscard]] int runRequestLoop(std::istream& input, std::ostream& output, std::ostream& errors,
-                                 const WaiterDraw& drawWaiterOnDuty);
+// How the dialogue ended. Where the output failed, that failure is what
+// ended it, whatever this says.
+enum class SessionEnding { checkRequested, inputEnded, nameTooLong };
+
+// The dialogue from the name prompts to the check, or until it cannot go on.
+[[nodiscard]] SessionEnding runRequestLoop(std::istream& input, std::ostream& output,
+                                           const WaiterDraw& drawWaiterOnDuty);

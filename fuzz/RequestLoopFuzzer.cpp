@@ -15,8 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/RequestLoop.hpp"
-#include "tests/FullDevice.hpp"
+#include "FakeConsole.hpp"
+#include "app/ExitStatus.hpp"
+#include "app/TableService.hpp"
 
 namespace {
 
@@ -50,7 +51,7 @@ const std::set<std::string_view> fixedLines{
 
 const std::string inputEndedMessage = "table-service: input ended before the check was requested\n";
 const std::string outputFailedMessage =
-    "table-service: cannot write to standard output: write error\n";
+    "table-service: cannot write to standard output: No space left on device\n";
 const std::string checkEnding = "7 - Request check\n\nTotal bill is charged from the table\n";
 
 void require(bool holds, const char* property) {
@@ -91,6 +92,8 @@ bool hasPrefix(std::string_view line, std::string_view prefix, std::string_view&
 
 // Whether the last word of the text is a request for the check ("7", "+07").
 bool endsWithCheckRequest(std::string_view text) {
+    const std::size_t lastNonBlank = text.find_last_not_of(" \t\n\v\f\r");
+    text = text.substr(0, lastNonBlank == std::string_view::npos ? 0 : lastNonBlank + 1);
     const std::size_t blank = text.find_last_of(" \t\n\v\f\r");
     std::string_view word = text.substr(blank == std::string_view::npos ? 0 : blank + 1);
     if (word.starts_with('+')) {
@@ -182,23 +185,27 @@ struct Run {
     std::size_t consumed = 0;
 };
 
-constexpr std::size_t unlimited = static_cast<std::size_t>(-1);
-
-Run runOn(const std::string& input, unsigned drawPattern, std::size_t capacity = unlimited) {
-    std::istringstream in(input);
-    FullAfter out(capacity);
-    std::ostream outStream(&out);
+// Input is handed over one byte per read unless asked otherwise, so that what
+// the run consumed is what it read.
+Run runOn(const std::string& input, unsigned drawPattern, std::size_t room = FakeSystem::unlimited,
+          std::size_t bytesPerRead = 1) {
+    FakeSystem system;
+    system.input = input;
+    system.room = room;
+    system.bytesPerRead = bytesPerRead;
     std::ostringstream err;
     unsigned drawsMade = 0;
     Run run;
-    run.status = runRequestLoop(in, outStream, err, [&drawsMade, drawPattern] {
-        const unsigned bit = (drawPattern >> (drawsMade++ % 8U)) & 1U;
-        return static_cast<int>(bit) + 1;
-    });
-    run.output = out.taken();
+    {
+        Console console = consoleOver(system);
+        run.status = runTableService({}, console, err, [&drawsMade, drawPattern] {
+            const unsigned bit = (drawPattern >> (drawsMade++ % 8U)) & 1U;
+            return static_cast<int>(bit) + 1;
+        });
+    }
+    run.output = system.written;
     run.errors = err.str();
-    in.clear();
-    run.consumed = static_cast<std::size_t>(in.tellg());
+    run.consumed = system.consumed;
     return run;
 }
 
@@ -216,6 +223,10 @@ void checkOutputFailure(const std::string& input, unsigned drawPattern, const Ru
     require(cut.errors == outputFailedMessage, "failed output is reported");
     require(cut.output == whole.output.substr(0, capacity), "output is cut, not altered");
     require(cut.consumed <= whole.consumed, "nothing more is read once output failed");
+    const Run atOnce = runOn(input, drawPattern, FakeSystem::unlimited, FakeSystem::unlimited);
+    require(atOnce.status == whole.status && atOnce.output == whole.output &&
+                atOnce.errors == whole.errors,
+            "input read all at once gives the same run as byte by byte");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "model/NumberText.hpp"
+
 namespace {
 
 // Exact in 64 bits for every int count, so no product can overflow.
@@ -53,7 +55,7 @@ void Table::payPartial(double amount) {
 }
 
 void Table::displayDetails(std::ostream& output) const {
-    output << "Number of person in the table: " << numberOfPeople << std::endl;
-    output << "Number of orders served to the table: " << numberOfOrdersServed << std::endl;
-    output << "Total bill of the table: " << totalBill << std::endl;
+    output << "Number of person in the table: " << countText(numberOfPeople).view()
+           << "\nNumber of orders served to the table: " << countText(numberOfOrdersServed).view()
+           << "\nTotal bill of the table: " << moneyText(totalBill).view() << '\n';
 }

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <utility>
 
+#include "model/NumberText.hpp"
+
 Waiter::Waiter(Table* sharedTable, std::string nameOfWaiter)
     : table(sharedTable), name(std::move(nameOfWaiter)) {}
 
@@ -26,11 +28,11 @@ void Waiter::cancelOrder(int n) {
 }
 
 void Waiter::displayTip(std::ostream& output) const {
-    output << "Tip of waiter " << name << ": " << tip << std::endl;
+    output << "Tip of waiter " << name << ": " << countText(tip).view() << '\n';
 }
 
 void Waiter::requestCheck(std::ostream& output) {
-    output << "Total bill is charged from the table" << std::endl;
+    output << "Total bill is charged from the table\n";
     table->setNumberOfOrdersServed(0);
     table->setTotalBill(0.0);
     table->setNumberOfPeople(0);

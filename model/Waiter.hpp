@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
 #include "model/Table.hpp"
 
 // A named waiter acting on the shared table; it keeps a tip counter that
-// counts order requests taken minus cancellations taken.
+// counts order requests taken minus cancellations taken, in 64 bits so that
+// no session can take it past its range.
 class Waiter {
   public:
     // The table is not owned and must outlive the waiter.
@@ -22,5 +24,5 @@ class Waiter {
   private:
     Table* table;
     std::string name;
-    int tip = 0;
+    std::int64_t tip = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
+#include "app/Version.hpp"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(ProgramTest, VersionIsTheProjects) {
         runProgram(program, "", std::chrono::seconds(10), ProgramOptions{{"--version"}});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, "table-service " TABLE_SERVICE_VERSION "\n");
+    EXPECT_EQ(run.output, "table-service " + std::string(programVersion) + "\n");
     EXPECT_EQ(run.errors, "");
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LoopRun.hpp"
+#include "InProcessRun.hpp"
 #include "Transcript.hpp"
 
 namespace {
@@ -17,7 +17,7 @@ using namespace transcript;
 struct Session {
     const char* label;
     std::string requests;
-    std::vector<int> draws;
+    Draws draws;
     std::string answers;  // everything written between the first and the last menu
 };
 
@@ -30,8 +30,8 @@ class SessionTest : public testing::TestWithParam<Session> {};
 
 TEST_P(SessionTest, AnswersEachRequestExactly) {
     const Session& row = GetParam();
-    const LoopRun run = runLoop("Ann Bob\n" + row.requests + "\n7\n", row.draws);
-    EXPECT_EQ(run.status, exitStatus::checkRequested);
+    const InProcessRun run = runLoop("Ann Bob\n" + row.requests + "\n7\n", row.draws);
+    EXPECT_EQ(run.status, exitStatus::success);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output, firstScreen + row.answers + charge);
 }
@@ -39,133 +39,148 @@ TEST_P(SessionTest, AnswersEachRequestExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, SessionTest,
     testing::Values(
-        Session{"seatPeople", "1 2 6", {}, afterEach({seatPrompt, details("6", "5", "50")})},
+        Session{"seatPeople", "1 2 6", always(1), afterEach({seatPrompt, details("6", "5", "50")})},
         Session{
-            "seatNegativePeople", "1 -6 6", {}, afterEach({seatPrompt, details("-2", "5", "50")})},
+            "seatNegativePeople", "1 -6 6", always(1), afterEach({seatPrompt, details("-2", "5", "50")})},
         Session{"ordersRaiseBillAndTip",
                 "3 2 6 5",
-                {1, 1, 2},
+                Draws{{1, 1, 2}, 1},
                 afterEach({orderPrompt, details("4", "7", "70"), tips("1", "0")})},
         Session{"cancelMoreThanServed",
                 "4 6 6 5",
-                {2},
+                Draws{{2}, 1},
                 afterEach({cancelPrompt, details("4", "-1", "-10"), tips("0", "-1")})},
         Session{"sameWaiterTwice",
                 "3 1 3 1 5",
-                {2, 2},
+                Draws{{2, 2}, 1},
                 afterEach({orderPrompt, orderPrompt, tips("0", "2")})},
-        Session{"tipsFirstWaiterFirst", "5", {2}, afterEach({tips("0", "0")})},
+        Session{"tipsFirstWaiterFirst", "5", Draws{{2}, 1}, afterEach({tips("0", "0")})},
         Session{"leaveAgainstWholeBill",
                 "2 1 50 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + billIs("50") + payPrompt, details("3", "5", "0")})},
         Session{"leaveAgainstNoPayment",
                 "2 3 0 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + billIs("50") + payPrompt, details("1", "5", "50")})},
         Session{"leaveWithHalfPayment",
                 "3 2 2 1 12.5 6",
-                {},
+                always(1),
                 afterEach({orderPrompt, leavePrompt + billIs("70") + payPrompt,
                            details("3", "7", "57.5")})},
+        Session{"billLineShowsAFractionalBill",
+                "2 1 37.5 2 1 0 6",
+                always(1),
+                afterEach({leavePrompt + billIs("50") + payPrompt,
+                           leavePrompt + billIs("12.5") + payPrompt, details("2", "5", "12.5")})},
+        Session{"billLineShowsALargeBill",
+                "3 2147483642 2 1 0.5 6",
+                always(1),
+                afterEach({orderPrompt, leavePrompt + billIs("2.14748e+10") + payPrompt,
+                           details("3", "2147483647", "2.14748e+10")})},
         Session{"leaveZeroOrNegativeAsksPayment",
                 "2 0 10 2 -2 .5 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + billIs("50") + payPrompt,
                            leavePrompt + billIs("40") + payPrompt, details("6", "5", "39.5")})},
         Session{"tooManyLeaving",
                 "2 5 2 4 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + tooManyLeaving, leavePrompt + everybodyLeaving,
                            details("4", "5", "50")})},
         Session{"paymentOutsideTheBill",
                 "2 1 50.01 2 1 -1 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + billIs("50") + payPrompt + badPayment,
                            leavePrompt + billIs("50") + payPrompt + badPayment,
                            details("4", "5", "50")})},
         Session{
             "unknownRequests",
             "0 8 -1 abc 12abc 3.5 2147483648 6",
-            {},
+            always(1),
             afterEach({invalidRequest, invalidRequest, invalidRequest, invalidRequest,
                        invalidRequest, invalidRequest, invalidRequest, details("4", "5", "50")})},
         Session{"requestNumberWithSignOrZeros",
                 "+6 006",
-                {},
+                always(1),
                 afterEach({details("4", "5", "50"), details("4", "5", "50")})},
         Session{"countThatIsNotANumber",
                 "1 two 2 1.5 3 12abc 4 0x10 6 5",
-                {},
+                always(1),
                 afterEach({seatPrompt + invalidNumber, leavePrompt + invalidNumber,
                            orderPrompt + invalidNumber, cancelPrompt + invalidNumber,
                            details("4", "5", "50"), tips("0", "0")})},
         Session{"tinyPaymentsRoundToANumber",
                 "2 1 1e-400 2 1 -1e-400 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + billIs("50") + payPrompt,
                            leavePrompt + billIs("50") + payPrompt, details("2", "5", "50")})},
         Session{"paymentThatIsNotANumber",
                 "2 1 ten 2 1 inf 2 1 1e400 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + billIs("50") + payPrompt + invalidNumber,
                            leavePrompt + billIs("50") + payPrompt + invalidNumber,
                            leavePrompt + billIs("50") + payPrompt + invalidNumber,
                            details("4", "5", "50")})},
         Session{"peopleAtTheTopOfTheRange",
                 "1 2147483644 1 2147483643 6",
-                {},
+                always(1),
                 afterEach({seatPrompt + outOfRange, seatPrompt, details("2147483647", "5", "50")})},
         Session{"peopleAtTheBottomOfTheRange",
                 "1 -2147483648 1 -5 1 -4 6",
-                {},
+                always(1),
                 afterEach({seatPrompt, seatPrompt + outOfRange, seatPrompt,
                            details("-2147483648", "5", "50")})},
         Session{"leavingBeyondTheRange",
                 "2 -2147483644 2 -2147483643 0 6",
-                {},
+                always(1),
                 afterEach({leavePrompt + outOfRange, leavePrompt + billIs("50") + payPrompt,
                            details("2147483647", "5", "50")})},
         Session{"ordersAtTheTopOfTheRange",
                 "3 2147483643 3 2147483642 6 5",
-                {},
+                always(1),
                 afterEach({orderPrompt + outOfRange, orderPrompt,
                            details("4", "2147483647", "2.14748e+10"), tips("1", "0")})},
         Session{"ordersAtTheBottomOfTheRange",
                 "4 2147483647 4 7 4 6 6",
-                {},
+                always(1),
                 afterEach({cancelPrompt, cancelPrompt + outOfRange, cancelPrompt,
                            details("4", "-2147483648", "-2.14748e+10")})},
         Session{"cancelNegativeOrdersBeyondTheRange",
                 "4 -2147483643 4 -2147483642 6",
-                {},
+                always(1),
                 afterEach({cancelPrompt + outOfRange, cancelPrompt,
                            details("4", "2147483647", "2.14748e+10")})}),
     [](const testing::TestParamInfo<Session>& row) { return row.param.label; });
 
 TEST(RequestLoopTest, CheckRightAwayEndsTheRunAndReadsNoMore) {
-    const LoopRun run = runLoop("Ann Bob\n7\n6\n");
-    EXPECT_EQ(run.status, exitStatus::checkRequested);
+    // One byte per read, so that what the program reads is what it takes.
+    FakeSystem system;
+    system.input = "Ann Bob\n7\n6\n";
+    system.bytesPerRead = 1;
+    const InProcessRun run = runInProcess(system, always(1));
+    EXPECT_EQ(run.status, exitStatus::success);
     EXPECT_EQ(run.output, session({}) + charge);
     EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(run.unread, "\n6\n");
+    EXPECT_EQ(run.system.input.substr(run.system.consumed), "6\n");
 }
 
 TEST(RequestLoopTest, NamesTypedOnOneLineFillBothPrompts) {
-    const LoopRun run = runLoop("  Ann   Bob \n 5 \n7");
+    const InProcessRun run = runLoop("  Ann   Bob \n 5 \n7", always(1));
     EXPECT_EQ(run.output, session({tips("0", "0")}) + charge);
 }
 
 TEST(RequestLoopTest, DrawsOncePerRequestReadWhateverItIs) {
     // Only the order request uses its draw; it takes Ann's 1 only if every
     // earlier request, the refused ones too, consumed its own.
-    const LoopRun run = runLoop("Ann Bob 5 6 0 abc 1 x 3 1 5 7", {2, 2, 2, 2, 2, 1, 2, 2});
+    const InProcessRun run =
+        runLoop("Ann Bob 5 6 0 abc 1 x 3 1 5 7", scripted({2, 2, 2, 2, 2, 1, 2, 2}));
     EXPECT_EQ(run.drawsMade, 8U);
     EXPECT_NE(run.output.find(tips("1", "0")), std::string::npos) << run.output;
 }
 
 TEST(RequestLoopTest, LastOrderIsTakenByTheDrawnWaiter) {
-    const LoopRun run = runLoop("Ann Bob 6 5 3 1 5 7", {1, 1, 2});
+    const InProcessRun run = runLoop("Ann Bob 6 5 3 1 5 7", scripted({1, 1, 2, 1, 1}));
     EXPECT_EQ(run.output,
               session({details("4", "5", "50"), tips("0", "0"), orderPrompt, tips("0", "1")}) +
                   transcript::charge);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <sstream>
 #include <string>
 
@@ -65,6 +66,23 @@ TEST_F(WaiterTest, BothWaitersServeTheSameTable) {
     EXPECT_EQ(table.getTotalBill(), 0.0);
     EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 1\n");
     EXPECT_EQ(tipLineOf(bob), "Tip of waiter Bob: 0\n");
+}
+
+// Beyond the 32-bit range both ways: each request counts, however many. The
+// two directions run at once, each on a table of its own.
+TEST(WaiterTipTest, CountsPastThe32BitRange) {
+    constexpr long long requests = 2147483648LL + 1;
+    const auto tipAfterRequests = [](void (Waiter::*request)(int)) {
+        Table table(4, 50.0, 5);
+        Waiter waiter(&table, "Ann");
+        for (long long made = 0; made < requests; ++made) {
+            (waiter.*request)(0);
+        }
+        return tipLineOf(waiter);
+    };
+    auto cancelled = std::async(std::launch::async, tipAfterRequests, &Waiter::cancelOrder);
+    EXPECT_EQ(tipAfterRequests(&Waiter::addOrder), "Tip of waiter Ann: 2147483649\n");
+    EXPECT_EQ(cancelled.get(), "Tip of waiter Ann: -2147483649\n");
 }
 
 }  // namespace

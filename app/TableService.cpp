@@ -1,0 +1,98 @@
+#include "app/TableService.hpp"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/CommandLine.hpp"
+#include "app/ErrorReport.hpp"
+#include "app/ExitStatus.hpp"
+#include "app/Version.hpp"
+#include "console/WordReader.hpp"
+
+namespace {
+
+// Ties the error stream to the output for the run: whatever goes to standard
+// error follows what the output holds. Undone before the output goes away,
+// since the runtime flushes the error stream's tie after main.
+class ErrorsAfterOutput {
+  public:
+    ErrorsAfterOutput(std::ostream& errorStream, std::ostream& output)
+        : errors(errorStream), previous(errorStream.tie(&output)) {}
+    ErrorsAfterOutput(const ErrorsAfterOutput&) = delete;
+    ErrorsAfterOutput& operator=(const ErrorsAfterOutput&) = delete;
+    ErrorsAfterOutput(ErrorsAfterOutput&&) = delete;
+    ErrorsAfterOutput& operator=(ErrorsAfterOutput&&) = delete;
+    ~ErrorsAfterOutput() { errors.tie(previous); }
+
+  private:
+    std::ostream& errors;
+    std::ostream* previous;
+};
+
+// What the run did before the held output is written.
+enum class Outcome { answered, inputEnded, nameTooLong };
+
+Outcome outcomeOf(SessionEnding ending) {
+    switch (ending) {
+        case SessionEnding::checkRequested:
+            return Outcome::answered;
+        case SessionEnding::nameTooLong:
+            return Outcome::nameTooLong;
+        case SessionEnding::inputEnded:
+            break;
+    }
+    return Outcome::inputEnded;
+}
+
+}  // namespace
+
+int runTableService(std::span<const char* const> arguments, Console& console,
+                    std::ostream& errors, const WaiterDraw& drawWaiterOnDuty) {
+    const ErrorsAfterOutput errorsAfterOutput(errors, console.output());
+    std::ostream& output = console.output();
+    const CommandLine commandLine = readCommandLine(arguments);
+    Outcome outcome = Outcome::answered;
+    switch (commandLine.request) {
+        case CommandLine::Request::help:
+            output << usageText;
+            break;
+        case CommandLine::Request::version:
+            output << "table-service " << programVersion << '\n';
+            break;
+        case CommandLine::Request::unrecognized:
+            return reportError(errors,
+                               "unrecognized argument '" +
+                                   std::string(commandLine.unrecognizedArgument) +
+                                   "'\nTry 'table-service --help'.",
+                               exitStatus::badCommandLine);
+        case CommandLine::Request::session:
+            outcome = outcomeOf(runRequestLoop(console.input(), output, drawWaiterOnDuty));
+            break;
+    }
+    // The last write carries most of a scripted run's output: its failure is
+    // known before the status is chosen, and wins over whatever else happened.
+    if (!output.flush()) {
+        return reportError(errors,
+                           "cannot write to standard output: " + systemReason(console.writeFailure()),
+                           exitStatus::outputFailed);
+    }
+    switch (outcome) {
+        case Outcome::answered:
+            return exitStatus::success;
+        case Outcome::nameTooLong:
+            return reportError(
+                errors,
+                "a waiter's name may be at most " + std::to_string(maxWordLength) + " bytes long",
+                exitStatus::inputUnusable);
+        case Outcome::inputEnded:
+            break;
+    }
+    if (console.readFailure() != 0) {
+        return reportError(errors,
+                           "cannot read standard input: " + systemReason(console.readFailure()),
+                           exitStatus::inputUnusable);
+    }
+    return reportError(errors, "input ended before the check was requested",
+                       exitStatus::inputUnusable);
+}

@@ -1,0 +1,36 @@
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+
+#include "console/SystemCalls.hpp"
+
+namespace {
+
+unsigned countOf(std::size_t size) {
+    return static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX));
+}
+
+}  // namespace
+
+// Standard input stays in text mode, so that a typed Ctrl-Z ends it and CRLF
+// arrives as a line end.
+Transfer readSome(int descriptor, std::span<char> into) {
+    const int got = _read(descriptor, into.data(), countOf(into.size()));
+    return got < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(got), 0};
+}
+
+Transfer writeSome(int descriptor, std::string_view bytes) {
+    const int written = _write(descriptor, bytes.data(), countOf(bytes.size()));
+    return written < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(written), 0};
+}
+
+// In binary mode the count a write gives is the count of the bytes it took;
+// text mode's CRs would hide from it. The output buffer writes them instead.
+LineEnds prepareStandardStreams() {
+    static_cast<void>(_setmode(standardOutputDescriptor, _O_BINARY));
+    return LineEnds::carriageReturnNewline;
+}

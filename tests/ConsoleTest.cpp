@@ -1,0 +1,226 @@
+// The console under the whole program, in-process: when output is written,
+// how reads and writes of any size and any failure are met.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InProcessRun.hpp"
+#include "Transcript.hpp"
+#include "app/ExitStatus.hpp"
+#include "console/InputBuffer.hpp"
+#include "console/OutputBuffer.hpp"
+
+namespace {
+
+using namespace transcript;
+
+const std::string everyRequest = "Ann Bob\n1 2\n2 1\n12.5\n3 4\n4 1\n5\n6\n0\n7\n";
+const std::string everyRequestOutput =
+    session({seatPrompt, leavePrompt + billIs("50") + payPrompt, orderPrompt, cancelPrompt,
+             tips("0", "0"), details("5", "8", "67.5"), invalidRequest}) +
+    charge;
+const std::string noSpace = "table-service: cannot write to standard output: No space left on device\n";
+
+InProcessRun runEveryRequest(FakeSystem system) {
+    system.input = everyRequest;
+    return runInProcess(system, always(2));
+}
+
+TEST(HeldOutputTest, IsWrittenOnlyBeforeEachWaitAndAtExit) {
+    FakeSystem system;
+    system.input = "Ann Bob 6 7";
+    const InProcessRun run = runInProcess(system, always(1));
+    EXPECT_EQ(run.status, exitStatus::success);
+    EXPECT_EQ(run.output, session({details("4", "5", "50")}) + charge);
+    const std::string beforeTheEnd = session({details("4", "5", "50")}).substr(firstNamePrompt.size());
+    EXPECT_EQ(run.system.calls,
+              (std::vector<std::string>{"write " + std::to_string(firstNamePrompt.size()), "read 11",
+                                        "write " + std::to_string(beforeTheEnd.size()), "read end",
+                                        "write " + std::to_string(charge.size())}));
+}
+
+// However the input arrives and however the writes are cut, the output is the same.
+struct Delivery {
+    const char* label;
+    std::size_t bytesPerRead;
+    std::size_t bytesPerWrite;
+    int interruptions;
+};
+
+void PrintTo(const Delivery& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class DeliveryTest : public testing::TestWithParam<Delivery> {};
+
+TEST_P(DeliveryTest, GivesTheSameTranscript) {
+    FakeSystem system;
+    system.bytesPerRead = GetParam().bytesPerRead;
+    system.bytesPerWrite = GetParam().bytesPerWrite;
+    system.interruptions = GetParam().interruptions;
+    const InProcessRun run = runEveryRequest(system);
+    EXPECT_EQ(run.status, exitStatus::success);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, everyRequestOutput);
+}
+
+constexpr std::size_t whole = FakeSystem::unlimited;
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, DeliveryTest,
+    testing::Values(Delivery{"allAtOnce", whole, whole, 0}, Delivery{"oneBytePerRead", 1, whole, 0},
+                    Delivery{"threeBytesPerRead", 3, whole, 0},
+                    Delivery{"shortWrites", whole, 7, 0}, Delivery{"oneBytePerWrite", whole, 1, 0},
+                    Delivery{"interruptedCalls", 5, 11, 2}),
+    [](const testing::TestParamInfo<Delivery>& row) { return row.param.label; });
+
+// Output whose device fills up at some point: the run stops with status 3,
+// what was written is the start of the whole output, and nothing more is read.
+struct FullDevice {
+    const char* label;
+    std::size_t room;
+    std::size_t bytesPerRead;
+};
+
+void PrintTo(const FullDevice& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class FullDeviceTest : public testing::TestWithParam<FullDevice> {};
+
+TEST_P(FullDeviceTest, StopsWithStatusThreeAndReadsNoMore) {
+    FakeSystem system;
+    system.room = GetParam().room;
+    system.bytesPerRead = GetParam().bytesPerRead;
+    const InProcessRun run = runEveryRequest(system);
+    EXPECT_EQ(run.status, exitStatus::outputFailed);
+    EXPECT_EQ(run.errors, noSpace);
+    EXPECT_EQ(run.output, everyRequestOutput.substr(0, GetParam().room));
+    const auto failed = std::find(run.system.calls.begin(), run.system.calls.end(), "write failed");
+    ASSERT_NE(failed, run.system.calls.end());
+    EXPECT_TRUE(std::none_of(failed, run.system.calls.end(),
+                             [](const std::string& call) { return call.starts_with("read"); }))
+        << "read after the failed write";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, FullDeviceTest,
+    testing::Values(FullDevice{"noRoomAtAll", 0, whole}, FullDevice{"atTheFirstRefill", 20, whole},
+                    FullDevice{"atALaterRefill", firstScreen.size() + 10, 4},
+                    FullDevice{"atExit", everyRequestOutput.size() - 1, whole},
+                    FullDevice{"atExitAfterByteReads", everyRequestOutput.size() - charge.size(), 1}),
+    [](const testing::TestParamInfo<FullDevice>& row) { return row.param.label; });
+
+// The answers to the command line are written at exit, and may fail there.
+class AnswerAtExitTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(AnswerAtExitTest, ThatCannotBeWrittenIsReported) {
+    FakeSystem system;
+    system.room = 5;
+    const InProcessRun run = runInProcess(system, always(1), {GetParam()});
+    EXPECT_EQ(run.status, exitStatus::outputFailed);
+    EXPECT_EQ(run.output.size(), 5U);
+    EXPECT_EQ(run.errors, noSpace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, AnswerAtExitTest, testing::Values("--help", "--version"),
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param).substr(2);
+                         });
+
+std::string withCarriageReturns(const std::string& text) {
+    std::string converted;
+    for (const char c : text) {
+        if (c == '\n') {
+            converted += '\r';
+        }
+        converted += c;
+    }
+    return converted;
+}
+
+// A tip line that ends at, or one byte past, the end of the 64 KiB buffer:
+// a long first name sets where. The buffer is written whole each time.
+struct Boundary {
+    const char* label;
+    std::ptrdiff_t past;  // bytes of the tip line beyond the buffer
+    LineEnds lineEnds;
+};
+
+void PrintTo(const Boundary& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class BufferBoundaryTest : public testing::TestWithParam<Boundary> {};
+
+TEST_P(BufferBoundaryTest, LosesAndRepeatsNothing) {
+    const bool crlf = GetParam().lineEnds == LineEnds::carriageReturnNewline;
+    const auto sized = [crlf](const std::string& text) {
+        return static_cast<std::ptrdiff_t>(crlf ? withCarriageReturns(text).size() : text.size());
+    };
+    // Held after the first write: the second prompt, the menu, then the tip line.
+    const std::ptrdiff_t before = sized(firstScreen) - sized(firstNamePrompt) +
+                                  sized("Tip of waiter : 0\n");
+    const auto nameLength = static_cast<std::size_t>(
+        static_cast<std::ptrdiff_t>(OutputBuffer::capacity) - before + GetParam().past);
+    const std::string name(nameLength, 'n');
+    FakeSystem system;
+    system.input = name + " Bob 5 7";
+    Console console = consoleOver(system, GetParam().lineEnds);
+    std::ostringstream errors;
+    EXPECT_EQ(runTableService({}, console, errors, [] { return 1; }), exitStatus::success);
+    const std::string expected = session({tipLine(name, "0") + tipLine("Bob", "0")}) + charge;
+    EXPECT_TRUE(system.written == (crlf ? withCarriageReturns(expected) : expected))
+        << "output differs";
+    ASSERT_GE(system.calls.size(), 3U);
+    EXPECT_EQ(system.calls[2], "write " + std::to_string(OutputBuffer::capacity -
+                                                         (crlf && GetParam().past == 1 ? 1 : 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BufferBoundaryTest,
+    testing::Values(Boundary{"endsAtTheBoundary", 0, LineEnds::newline},
+                    Boundary{"straddlesTheBoundary", 1, LineEnds::newline},
+                    Boundary{"lineEndPairEndsTheBuffer", 0, LineEnds::carriageReturnNewline},
+                    Boundary{"lineEndPairNotSplit", 1, LineEnds::carriageReturnNewline}),
+    [](const testing::TestParamInfo<Boundary>& row) { return row.param.label; });
+
+TEST(LineEndsTest, CarriageReturnsGoBeforeEveryNewline) {
+    FakeSystem system;
+    system.input = everyRequest;
+    system.bytesPerWrite = 3;
+    Console console = consoleOver(system, LineEnds::carriageReturnNewline);
+    std::ostringstream errors;
+    EXPECT_EQ(runTableService({}, console, errors, [] { return 2; }), exitStatus::success);
+    EXPECT_EQ(system.written, withCarriageReturns(everyRequestOutput));
+}
+
+// Words that reach across the input's 64 KiB blocks are read whole.
+TEST(InputBlockTest, WordAcrossTwoBlocksIsReadWhole) {
+    const std::string first = std::string(200, ' ') + "Ann ";
+    const std::string name(InputBuffer::capacity - first.size() + 100, 'n');
+    const std::string request(InputBuffer::capacity - 50, '0');  // then 6, across the second end
+    const InProcessRun run = runLoop(first + name + " " + request + "6 7", always(1));
+    EXPECT_EQ(run.status, exitStatus::success);
+    EXPECT_TRUE(run.output == session({details("4", "5", "50")}) + charge) << "output differs";
+    std::vector<std::string> reads;
+    std::copy_if(run.system.calls.begin(), run.system.calls.end(), std::back_inserter(reads),
+                 [](const std::string& call) { return call.starts_with("read"); });
+    EXPECT_EQ(reads.size(), 4U) << "three blocks, then the end";
+}
+
+// A name that never ends is stopped at the limit, not read on.
+TEST(InputBlockTest, EndlessNameStopsAtTheLimit) {
+    const InProcessRun run = runLoop(std::string(8 * InputBuffer::capacity, 'n'), always(1));
+    EXPECT_EQ(run.status, exitStatus::inputUnusable);
+    EXPECT_EQ(run.errors, "table-service: a waiter's name may be at most 65536 bytes long\n");
+    EXPECT_EQ(run.system.consumed, 2 * InputBuffer::capacity);
+}
+
+}  // namespace

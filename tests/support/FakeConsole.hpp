@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/Console.hpp"
+#include "console/SystemCalls.hpp"
+
+// The console's read and write calls played by a test: the input handed out
+// a few bytes per read, the output taken until the device is full, and each
+// call logged in the order made.
+struct FakeSystem {
+    static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+    std::string input;
+    std::size_t bytesPerRead = unlimited;
+    int errorAtEnd = 0;               // the errno a read gives once the input is used up; 0: its end
+    std::size_t room = unlimited;     // bytes written before a write fails with ENOSPC
+    std::size_t bytesPerWrite = unlimited;  // more is left to the next write
+    int interruptions = 0;            // calls that fail with EINTR before each real one
+
+    // What happened.
+    std::string written;
+    std::size_t consumed = 0;
+    std::size_t readsAfterTheEnd = 0;
+    std::vector<std::string> calls;  // "read N", "write N", "write failed"
+
+    Transfer read(std::span<char> into) {
+        if (interrupt()) {
+            return {0, EINTR};
+        }
+        if (consumed == input.size()) {
+            ++readsAfterTheEnd;
+            calls.emplace_back(errorAtEnd == 0 ? "read end" : "read failed");
+            return {0, errorAtEnd};
+        }
+        const std::size_t count =
+            std::min({into.size(), bytesPerRead, input.size() - consumed});
+        std::copy_n(input.data() + consumed, count, into.data());
+        consumed += count;
+        calls.push_back("read " + std::to_string(count));
+        return {count, 0};
+    }
+
+    Transfer write(std::string_view bytes) {
+        if (interrupt()) {
+            return {0, EINTR};
+        }
+        const std::size_t count = std::min({bytes.size(), bytesPerWrite, room - written.size()});
+        if (count == 0) {
+            calls.emplace_back("write failed");
+            return {0, ENOSPC};
+        }
+        written.append(bytes.substr(0, count));
+        calls.push_back("write " + std::to_string(count));
+        return {count, 0};
+    }
+
+  private:
+    bool interrupt() {
+        if (interruptions == 0) {
+            return false;
+        }
+        if (interruptedSoFar < interruptions) {
+            ++interruptedSoFar;
+            return true;
+        }
+        interruptedSoFar = 0;
+        return false;
+    }
+
+    int interruptedSoFar = 0;
+};
+
+// A console over the fake calls, with the given line ends.
+inline Console consoleOver(FakeSystem& system, LineEnds lineEnds = LineEnds::newline) {
+    return {[&system](std::span<char> into) { return system.read(into); },
+            [&system](std::string_view bytes) { return system.write(bytes); }, lineEnds};
+}
