@@ -1,5 +1,8 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): posix_openpt is not in <cstdlib>
+#include <termios.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,8 +56,45 @@ struct Pipe {
         if (pipe(ends.data()) == 0) {
             readEnd.reset(ends[0]);
             writeEnd.reset(ends[1]);
-            fcntl(ends[0], F_SETFD, FD_CLOEXEC);
-            fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+            if (fcntl(ends[0], F_SETFD, FD_CLOEXEC) < 0 || fcntl(ends[1], F_SETFD, FD_CLOEXEC) < 0) {
+                readEnd.reset();
+                writeEnd.reset();
+            }
+        }
+    }
+};
+
+// A pseudo-terminal, where one is wanted: the test's end and the child's,
+// whose line discipline hands over one line (or what a typed Ctrl-D ends)
+// per read. The child's end stays closed if any step fails.
+struct Terminal {
+    Descriptor testEnd;
+    Descriptor childEnd;
+    explicit Terminal(bool wanted) {
+        if (!wanted) {
+            return;
+        }
+        testEnd.reset(posix_openpt(O_RDWR | O_NOCTTY));
+        if (!testEnd.isOpen() || grantpt(testEnd.get()) != 0 || unlockpt(testEnd.get()) != 0) {
+            return;
+        }
+        const char* const name = ptsname(testEnd.get());
+        childEnd.reset(name == nullptr ? -1 : open(name, O_RDWR | O_NOCTTY));
+        termios settings{};
+        if (!childEnd.isOpen() || tcgetattr(childEnd.get(), &settings) != 0) {
+            childEnd.reset();
+            return;
+        }
+        settings.c_lflag |= ICANON;
+        settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        if (tcsetattr(childEnd.get(), TCSANOW, &settings) != 0) {
+            childEnd.reset();
+            return;
+        }
+        if (fcntl(testEnd.get(), F_SETFD, FD_CLOEXEC) < 0 ||
+            fcntl(childEnd.get(), F_SETFD, FD_CLOEXEC) < 0) {
+            childEnd.reset();
         }
     }
 };
@@ -65,7 +105,7 @@ void drain(Descriptor& from, std::string& into) {
     const ssize_t got = read(from.get(), buffer.data(), buffer.size());
     if (got > 0) {
         into.append(buffer.data(), static_cast<std::size_t>(got));
-    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {  // EIO: a terminal's child end closed
         from.reset();
     }
 }
@@ -79,6 +119,15 @@ void feed(Descriptor& to, std::string_view& pending) {
     } else if (errno != EAGAIN && errno != EINTR) {
         to.reset();
     }
+}
+
+// Kilobytes on Linux and the BSDs, bytes on macOS.
+long peakKilobytesOf(const rusage& usage) {
+#ifdef __APPLE__
+    return usage.ru_maxrss / 1024;
+#else
+    return usage.ru_maxrss;
+#endif
 }
 
 std::chrono::milliseconds timeLeft(Clock::time_point deadline) {
@@ -143,13 +192,21 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     Pipe toChild;
     Pipe fromChild;
     Pipe errorsFromChild;
+    Terminal terminal(options.terminal);
+    if (!toChild.readEnd.isOpen() || !fromChild.readEnd.isOpen() ||
+        !errorsFromChild.readEnd.isOpen() || (options.terminal && !terminal.childEnd.isOpen())) {
+        return;
+    }
+    const int childInput = options.terminal ? terminal.childEnd.get() : toChild.readEnd.get();
+    const int childOutput = options.terminal ? terminal.childEnd.get() : fromChild.writeEnd.get();
     const pid_t child = fork();
     if (child == 0) {
         // A group of its own, so that a kill reaches whatever it started too.
         setpgid(0, 0);
-        dup2(toChild.readEnd.get(), STDIN_FILENO);
-        dup2(fromChild.writeEnd.get(), STDOUT_FILENO);
-        dup2(errorsFromChild.writeEnd.get(), STDERR_FILENO);
+        if (dup2(childInput, STDIN_FILENO) < 0 || dup2(childOutput, STDOUT_FILENO) < 0 ||
+            dup2(errorsFromChild.writeEnd.get(), STDERR_FILENO) < 0) {
+            _exit(127);
+        }
         static_cast<void>(std::signal(SIGPIPE, options.pipeSignalIgnored ? SIG_IGN : SIG_DFL));
         execv(path.c_str(), argv.data());
         _exit(127);
@@ -159,11 +216,19 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     }
     setpgid(child, child);  // as the child does, whichever runs first
     platform->pid = child;
-    // Only the parent's ends stay open here, so the child's exit closes the pipes.
-    platform->input = std::move(toChild.writeEnd);
-    platform->output = std::move(fromChild.readEnd);
+    // Only the parent's ends stay open here, so the child's exit closes them.
+    if (options.terminal) {
+        platform->input.reset(fcntl(terminal.testEnd.get(), F_DUPFD_CLOEXEC, 0));
+        platform->output = std::move(terminal.testEnd);
+    } else {
+        platform->input = std::move(toChild.writeEnd);
+        platform->output = std::move(fromChild.readEnd);
+    }
     platform->errors = std::move(errorsFromChild.readEnd);
-    fcntl(platform->input.get(), F_SETFL, O_NONBLOCK);
+    const int flags = fcntl(platform->input.get(), F_GETFL);
+    if (flags < 0 || fcntl(platform->input.get(), F_SETFL, flags | O_NONBLOCK) < 0) {
+        platform->input.reset();  // a send would block the test: send nothing
+    }
     if (options.outputUnread) {
         platform->output.reset();
     }
@@ -215,9 +280,12 @@ ProgramRun ChildProcess::finish(std::chrono::milliseconds limit) {
             kill(-platform->pid, SIGKILL);
         }
         int status = 0;
-        waitpid(std::exchange(platform->pid, -1), &status, 0);
-        if (run.finished && WIFEXITED(status)) {
-            run.exitStatus = WEXITSTATUS(status);
+        rusage usage{};
+        if (wait4(std::exchange(platform->pid, -1), &status, 0, &usage) > 0) {
+            if (run.finished && WIFEXITED(status)) {
+                run.exitStatus = WEXITSTATUS(status);
+            }
+            run.peakKilobytes = peakKilobytesOf(usage);
         }
     }
     run.output = std::move(platform->outputSoFar);

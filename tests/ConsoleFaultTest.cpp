@@ -1,9 +1,9 @@
-// The built program where the console itself fails it: standard output that
-// cannot be written, and input that never ends a word.
+// The built program where the console itself fails it: standard input or
+// output that cannot be used, and input that never ends a word.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
+#include <sys/stat.h>
+
 #include <ostream>
 #include <string>
 
@@ -16,46 +16,71 @@ using namespace transcript;
 
 const std::string program = TABLE_SERVICE_PROGRAM;
 
-std::string cannotWrite(const std::string& reason) {
-    return "table-service: cannot write to standard output: " + reason + "\n";
-}
-
-// Runs the program under the shell with a command line of the test's own,
-// in which "$0" is the program and "$1" the extra argument.
-ProgramRun runInShell(const std::string& command, const std::string& input = "",
-                      const std::string& extra = "") {
+// Runs the program under the shell with a command line of the test's own, in
+// which "$0" is the program.
+ProgramRun runInShell(const std::string& command, const std::string& input = "") {
     return runProgram("/bin/sh", input, std::chrono::seconds(60),
-                      ProgramOptions{{"-c", command, program, extra}});
+                      ProgramOptions{{"-c", command, program}});
 }
 
-struct BrokenOutput {
+bool hasFullDevice() {
+    struct stat status {};
+    return stat("/dev/full", &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+struct BrokenConsole {
     const char* label;
     std::string command;
-    std::string reason;
+    int status;
+    std::string output;
+    std::string errors;
+    bool needsFullDevice;
 };
 
-void PrintTo(const BrokenOutput& row, std::ostream* os) {
+void PrintTo(const BrokenConsole& row, std::ostream* os) {
     *os << row.label;
 }
 
-class BrokenOutputTest : public testing::TestWithParam<BrokenOutput> {};
+class BrokenConsoleTest : public testing::TestWithParam<BrokenConsole> {};
 
-TEST_P(BrokenOutputTest, StopsWithTheSystemsReason) {
+TEST_P(BrokenConsoleTest, StopsWithTheSystemsReason) {
+    if (GetParam().needsFullDevice && !hasFullDevice()) {
+        GTEST_SKIP() << "this system has no /dev/full";
+    }
     const ProgramRun run = runInShell(GetParam().command, "Ann Bob 6 7\n");
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.errors, cannotWrite(GetParam().reason));
+    EXPECT_EQ(run.exitStatus, GetParam().status);
+    EXPECT_EQ(run.output, GetParam().output);
+    EXPECT_EQ(run.errors, GetParam().errors);
 }
 
+const std::string noSpace = "table-service: cannot write to standard output: No space left on device\n";
+
 INSTANTIATE_TEST_SUITE_P(
-    Outputs, BrokenOutputTest,
+    Streams, BrokenConsoleTest,
     testing::Values(
-        BrokenOutput{"fullDevice", R"(exec "$0" >/dev/full)", "No space left on device"},
-        BrokenOutput{"closed", R"(exec "$0" >&-)", "Bad file descriptor"},
+        BrokenConsole{"fullDevice", R"(exec "$0" >/dev/full)", 3, "", noSpace, true},
+        BrokenConsole{"helpToAFullDevice", R"(exec "$0" --help >/dev/full)", 3, "", noSpace, true},
+        BrokenConsole{"versionToAFullDevice", R"(exec "$0" --version >/dev/full)", 3, "", noSpace,
+                      true},
+        BrokenConsole{"closedOutput", R"(exec "$0" >&-)", 3, "",
+                      "table-service: cannot write to standard output: Bad file descriptor\n",
+                      false},
         // Endless input must not keep it going once nothing can be shown.
-        BrokenOutput{"endlessInputToAFullDevice", R"(yes 6 2>/dev/null | "$0" >/dev/full)",
-                     "No space left on device"}),
-    [](const testing::TestParamInfo<BrokenOutput>& row) { return row.param.label; });
+        BrokenConsole{"endlessInputToAFullDevice", R"(yes 6 2>/dev/null | "$0" >/dev/full)", 3,
+                      "", noSpace, true},
+        BrokenConsole{"inputIsADirectory", R"(exec "$0" </)", 1, firstNamePrompt,
+                      "table-service: cannot read standard input: Is a directory\n", false},
+        BrokenConsole{"closedInput", R"(exec "$0" <&-)", 1, firstNamePrompt,
+                      "table-service: cannot read standard input: Bad file descriptor\n", false},
+        // Standard error follows what standard output held, in the one file.
+        BrokenConsole{"errorsAfterTheOutput", R"(printf 'Ann Bob 6' | "$0" 2>&1)", 1,
+                      session({details("4", "5", "50")}) + inputEnded, "", false},
+        // A name that never ends is refused at the limit, not read on.
+        BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1,
+                      firstNamePrompt,
+                      "table-service: a waiter's name may be at most 65536 bytes long\n", false}),
+    [](const testing::TestParamInfo<BrokenConsole>& row) { return row.param.label; });
 
 TEST(ClosedPipeTest, EndsTheProgramQuietlyByDefault) {
     const ProgramRun run = runProgram(program, "Ann Bob 6 7\n", std::chrono::seconds(10),
@@ -71,10 +96,11 @@ TEST(ClosedPipeTest, IsReportedWithTheReasonWhenThePipeSignalIsIgnored) {
                    {.arguments = {}, .outputUnread = true, .pipeSignalIgnored = true});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.errors, cannotWrite("Broken pipe"));
+    EXPECT_EQ(run.errors, "table-service: cannot write to standard output: Broken pipe\n");
 }
 
-// A word of 256 MB, streamed by the shell between the answers before and after it.
+// A word of 32 MiB, twice the bound, streamed by the shell between the
+// answers before and after it.
 struct HugeWord {
     const char* label;
     std::string before;
@@ -92,22 +118,16 @@ class HugeWordTest : public testing::TestWithParam<HugeWord> {};
 
 TEST_P(HugeWordTest, IsAnsweredInBoundedMemory) {
     const HugeWord& row = GetParam();
-    // GNU time reads the peak off the program alone: a child forked from the
-    // test would count the test's own memory too.
-    const std::string peakFile = testing::TempDir() + "table-service-peak-" + row.label;
-    const ProgramRun run = runInShell(
-        "{ printf '" + row.before + "'; head -c 268435456 /dev/zero | tr '\\0' 1; printf '" +
-            row.after + R"('; } | /usr/bin/time -q -f %M -o "$1" "$0")",
-        "", peakFile);
+    const ProgramRun run = runInShell("{ printf '" + row.before +
+                                      "'; head -c 33554432 /dev/zero | tr '\\0' 1; printf '" +
+                                      row.after + R"('; } | "$0")");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, row.status);
     EXPECT_EQ(run.output, row.output);
     EXPECT_EQ(run.errors, row.errors);
-    long peakKilobytes = -1;
-    std::ifstream(peakFile) >> peakKilobytes;
-    static_cast<void>(std::remove(peakFile.c_str()));
-    EXPECT_GT(peakKilobytes, 0);
-    EXPECT_LT(peakKilobytes, 16 * 1024);
+    // The largest of the shell, the pipeline and the program.
+    EXPECT_GT(run.peakKilobytes, 0);
+    EXPECT_LT(run.peakKilobytes, 16 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Conversation.hpp"
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
 #include "app/Version.hpp"
@@ -15,9 +16,6 @@ namespace {
 using namespace transcript;
 
 const std::string program = TABLE_SERVICE_PROGRAM;
-
-// Longer than any healthy step takes, even under a sanitizer or an emulator.
-constexpr std::chrono::seconds stepLimit(10);
 
 // The waiters the program's unseeded generator picks for its first requests:
 // the test is linked against the same C library, whose unseeded sequence is
@@ -107,24 +105,6 @@ TEST(ProgramTest, ClosedPipeIsReportedWithStatusThree) {
     EXPECT_TRUE(run.errors.starts_with("table-service: cannot write to standard output: "))
         << run.errors;
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line";
-}
-
-// One answer typed, and everything the program shows before it waits again.
-struct Step {
-    std::string answer;
-    std::string shown;
-};
-
-// Types each answer only once the program has shown, and flushed, all it owes
-// before its next read, as a person at a terminal would see it.
-void converse(ChildProcess& child, const std::vector<Step>& steps) {
-    ASSERT_TRUE(child.started());
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        const Step& step = steps[index];
-        SCOPED_TRACE("step " + std::to_string(index) + ", after typing '" + step.answer + "'");
-        ASSERT_TRUE(child.send(step.answer, stepLimit));
-        ASSERT_EQ(child.readOutput(step.shown.size(), stepLimit), step.shown);
-    }
 }
 
 TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {

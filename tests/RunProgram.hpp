@@ -11,6 +11,7 @@
 struct ProgramRun {
     bool finished = false;  // false when it was killed for running past the limit
     int exitStatus = -1;    // -1 when it did not exit by itself (killed, or by a signal)
+    long peakKilobytes = -1;  // the largest resident size of it or what it waited for; -1 unknown
     std::string output;
     std::string errors;
 };
@@ -19,6 +20,9 @@ struct ProgramOptions {
     std::vector<std::string> arguments;
     bool outputUnread = false;  // the test closes its end of the child's standard output at once
     bool pipeSignalIgnored = false;  // the child starts with SIGPIPE ignored (POSIX only)
+    // Its standard input and output are one pseudo-terminal in canonical mode,
+    // without echo or output processing, as a console at rest (POSIX only).
+    bool terminal = false;
 };
 
 // A program running as a child process with its three standard streams piped

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "RunProgram.hpp"
+
+// Longer than any healthy step takes, even under a sanitizer or an emulator.
+inline constexpr std::chrono::seconds stepLimit(10);
+
+// One answer typed, and everything the program shows before it waits again.
+struct Step {
+    std::string answer;
+    std::string shown;
+};
+
+// Types each answer only once the program has shown all it owes before its
+// next read, as a person at a terminal would see it: nothing else makes the
+// program write its output.
+inline void converse(ChildProcess& child, const std::vector<Step>& steps) {
+    ASSERT_TRUE(child.started());
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        SCOPED_TRACE("step " + std::to_string(index) + ", after typing '" + step.answer + "'");
+        ASSERT_TRUE(child.send(step.answer, stepLimit));
+        ASSERT_EQ(child.readOutput(step.shown.size(), stepLimit), step.shown);
+    }
+}

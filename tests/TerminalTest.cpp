@@ -1,0 +1,51 @@
+// The built program at a pseudo-terminal, as at a real console: each prompt
+// is out before the program waits, one typed line is one read, and a typed
+// end of input is final.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Conversation.hpp"
+#include "RunProgram.hpp"
+#include "Transcript.hpp"
+
+namespace {
+
+using namespace transcript;
+
+const std::string program = TABLE_SERVICE_PROGRAM;
+constexpr char endOfInput = '\x04';  // Ctrl-D, the terminal's end-of-file character
+
+TEST(TerminalTest, AnswersEachTypedLineBeforeTheNext) {
+    ChildProcess child(program, ProgramOptions{.arguments = {}, .terminal = true});
+    converse(child, {{"", firstNamePrompt},
+                     {"Ann\n", "Please enter the name of the second waiter\n"},
+                     {"Bob\n", menu},
+                     {"3\n", orderPrompt},
+                     {"2\n", menu},
+                     {"6\n", details("4", "7", "70") + menu},
+                     {"7\n", charge}});
+    const ProgramRun rest = child.finish(stepLimit);
+    ASSERT_TRUE(rest.finished);
+    EXPECT_EQ(rest.exitStatus, 0);
+    EXPECT_EQ(rest.output, "");
+    EXPECT_EQ(rest.errors, "");
+}
+
+// "6", then Ctrl-D twice: the first hands over the 6, the second is the end.
+// What is typed after it is never read.
+TEST(TerminalTest, EndOfInputIsFinal) {
+    ChildProcess child(program, ProgramOptions{.arguments = {}, .terminal = true});
+    converse(child, {{"", firstNamePrompt},
+                     {"Ann Bob\n", "Please enter the name of the second waiter\n" + menu},
+                     {std::string("6") + endOfInput, ""},
+                     {std::string(1, endOfInput), details("4", "5", "50") + menu}});
+    static_cast<void>(child.send("7\n", stepLimit));
+    const ProgramRun rest = child.finish(stepLimit);
+    ASSERT_TRUE(rest.finished);
+    EXPECT_EQ(rest.exitStatus, 1);
+    EXPECT_EQ(rest.output, "");
+    EXPECT_EQ(rest.errors, inputEnded);
+}
+
+}  // namespace
