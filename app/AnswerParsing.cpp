@@ -1,8 +1,11 @@
 #include "app/AnswerParsing.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <version>
@@ -82,14 +85,27 @@ std::optional<double> nearestDouble(std::string_view decimal) {
 }  // namespace
 
 std::optional<int> parseCount(std::string_view word) {
-    const auto text = unsignedBody(word, false);
-    if (!text) {
+    const bool negative = word.starts_with('-');
+    if (negative || word.starts_with('+')) {
+        word.remove_prefix(1);
+    }
+    if (word.empty()) {
         return std::nullopt;
     }
-    int value = 0;
-    const char* const end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
-    return ec == std::errc{} && ptr == end ? std::optional<int>(value) : std::nullopt;
+    // One past the largest magnitude an int holds, so that no step can overflow.
+    constexpr std::int64_t beyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
+    std::int64_t magnitude = 0;
+    for (const char c : word) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 std::optional<double> parsePaymentPortably(std::string_view word) {

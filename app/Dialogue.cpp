@@ -4,11 +4,12 @@
 #include <ostream>
 
 #include "app/AnswerParsing.hpp"
+#include "console/TextWriter.hpp"
 
 Dialogue::Dialogue(std::istream& input, std::ostream& output) : words(input), out(output) {}
 
 void Dialogue::write(std::string_view lines) const {
-    out << lines;
+    TextWriter(out).text(lines);
 }
 
 WordRead Dialogue::readName() {

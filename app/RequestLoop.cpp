@@ -9,7 +9,7 @@
 
 #include "app/AnswerParsing.hpp"
 #include "app/Dialogue.hpp"
-#include "model/NumberText.hpp"
+#include "console/TextWriter.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
 
@@ -86,7 +86,10 @@ void removePeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOn
         return;
     }
     const double totalBill = sharedTable.getTotalBill();
-    dialogue.output() << "The total bill of the table is " << moneyText(totalBill).view() << '\n';
+    TextWriter(dialogue.output())
+        .text("The total bill of the table is ")
+        .money(totalBill)
+        .text("\n");
     const auto partialPay = dialogue.askPayment("How much will be paid from the total bill?\n");
     if (!partialPay) {
         return;

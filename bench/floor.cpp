@@ -4,12 +4,16 @@
 // script made from the program's recorded output (see make_replay.cpp).
 // By default it does so through C++ streams at their leanest; with
 // --system-calls it writes each line with one write(2) and reads its input
-// in large read(2) blocks, the bare limit under any library.
+// in large read(2) blocks, the bare limit of a flush after every line; with
+// --blocks it copies the lines into 64 KiB blocks, written when full or
+// before the input is refilled, the bare limit of output held until the
+// program waits.
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
@@ -65,14 +69,43 @@ class MappedFile {
     std::size_t size = 0;
 };
 
-// Standard input in large blocks, from which whole words are taken.
+// Standard output in 64 KiB blocks, written when full or when asked.
+class BlockOutput {
+  public:
+    void add(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t taken = std::min(bytes.size(), block.size() - used);
+            std::copy_n(bytes.data(), taken, block.data() + used);
+            used += taken;
+            bytes.remove_prefix(taken);
+            if (used == block.size()) {
+                writeHeld();
+            }
+        }
+    }
+    void writeHeld() {
+        if (used > 0 && write(STDOUT_FILENO, block.data(), used) < 0) {
+            return;
+        }
+        used = 0;
+    }
+
+  private:
+    std::array<char, 65536> block{};
+    std::size_t used = 0;
+};
+
+// Standard input in large blocks, from which whole words are taken; before
+// each refill it calls the given function.
 class BlockInput {
   public:
-    void skipWord() {
-        while (fill() && isBlank(block.at(next))) {
+    template <typename BeforeRefill>
+    void skipWord(BeforeRefill beforeRefill) {
+        auto fill = [this, &beforeRefill] { return this->fill(beforeRefill); };
+        while (fill() && isBlank(block[next])) {
             ++next;
         }
-        while (fill() && !isBlank(block.at(next))) {
+        while (fill() && !isBlank(block[next])) {
             ++next;
         }
     }
@@ -80,8 +113,10 @@ class BlockInput {
   private:
     static bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-    bool fill() {
+    template <typename BeforeRefill>
+    bool fill(BeforeRefill& beforeRefill) {
         if (next == filled) {
+            beforeRefill();
             const ssize_t got = read(STDIN_FILENO, block.data(), block.size());
             filled = got > 0 ? static_cast<std::size_t>(got) : 0;
             next = 0;
@@ -111,17 +146,27 @@ void replay(std::string_view script, Write write, Read read) {
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc == 3 ? argv[1] : "";
-    if ((argc != 2 && argc != 3) || (argc == 3 && mode != "--system-calls")) {
-        std::cerr << "floor: usage: floor [--system-calls] REPLAY_SCRIPT\n";
+    if ((argc != 2 && argc != 3) ||
+        (argc == 3 && mode != "--system-calls" && mode != "--blocks")) {
+        std::cerr << "floor: usage: floor [--system-calls | --blocks] REPLAY_SCRIPT\n";
         return usageError;
     }
     const MappedFile script(argv[argc - 1]);
+    if (mode == "--blocks") {
+        BlockInput input;
+        BlockOutput output;
+        replay(
+            script.text(), [&output](std::string_view line) { output.add(line); },
+            [&input, &output] { input.skipWord([&output] { output.writeHeld(); }); });
+        output.writeHeld();
+        return 0;
+    }
     if (argc == 3) {
         BlockInput input;
         replay(
             script.text(),
             [](std::string_view line) { return write(STDOUT_FILENO, line.data(), line.size()); },
-            [&input] { input.skipWord(); });
+            [&input] { input.skipWord([] {}); });
         return 0;
     }
     std::ios::sync_with_stdio(false);

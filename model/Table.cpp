@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "model/NumberText.hpp"
+#include "console/TextWriter.hpp"
 
 namespace {
 
@@ -55,7 +55,12 @@ void Table::payPartial(double amount) {
 }
 
 void Table::displayDetails(std::ostream& output) const {
-    output << "Number of person in the table: " << countText(numberOfPeople).view()
-           << "\nNumber of orders served to the table: " << countText(numberOfOrdersServed).view()
-           << "\nTotal bill of the table: " << moneyText(totalBill).view() << '\n';
+    TextWriter(output)
+        .text("Number of person in the table: ")
+        .count(numberOfPeople)
+        .text("\nNumber of orders served to the table: ")
+        .count(numberOfOrdersServed)
+        .text("\nTotal bill of the table: ")
+        .money(totalBill)
+        .text("\n");
 }

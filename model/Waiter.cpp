@@ -3,7 +3,7 @@
 #include <ostream>
 #include <utility>
 
-#include "model/NumberText.hpp"
+#include "console/TextWriter.hpp"
 
 Waiter::Waiter(Table* sharedTable, std::string nameOfWaiter)
     : table(sharedTable), name(std::move(nameOfWaiter)) {}
@@ -28,11 +28,11 @@ void Waiter::cancelOrder(int n) {
 }
 
 void Waiter::displayTip(std::ostream& output) const {
-    output << "Tip of waiter " << name << ": " << countText(tip).view() << '\n';
+    TextWriter(output).text("Tip of waiter ").text(name).text(": ").count(tip).text("\n");
 }
 
 void Waiter::requestCheck(std::ostream& output) {
-    output << "Total bill is charged from the table\n";
+    TextWriter(output).text("Total bill is charged from the table\n");
     table->setNumberOfOrdersServed(0);
     table->setTotalBill(0.0);
     table->setNumberOfPeople(0);

@@ -1,0 +1,81 @@
+#include "console/NumberText.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cmath>
+
+namespace {
+
+// A whole number of units with `decimals` of them after the point: 125 with
+// 1 is "12.5", 5 with 2 is "0.05".
+char* writeFixed(bool negative, std::int64_t units, int decimals, char* out) {
+    if (negative) {
+        *out++ = '-';
+    }
+    std::array<char, 24> digits{};
+    const char* const digitsEnd =
+        std::to_chars(digits.data(), digits.data() + digits.size(), units).ptr;
+    // Negative when the point comes before the first digit, as in 0.05.
+    const std::ptrdiff_t wholeDigits = digitsEnd - digits.data() - decimals;
+    if (wholeDigits > 0) {
+        out = std::copy_n(digits.data(), wholeDigits, out);
+    } else {
+        *out++ = '0';
+    }
+    if (decimals > 0) {
+        *out++ = '.';
+        out = std::fill_n(out, std::max<std::ptrdiff_t>(-wholeDigits, 0), '0');
+        const char* const firstDecimal = digits.data() + std::max<std::ptrdiff_t>(wholeDigits, 0);
+        out = std::copy(firstDecimal, digitsEnd, out);
+    }
+    return out;
+}
+
+}  // namespace
+
+NumberText countText(std::int64_t count) {
+    NumberText text;
+    const auto written =
+        std::to_chars(text.chars.data(), text.chars.data() + text.chars.size(), count);
+    text.size = static_cast<std::size_t>(written.ptr - text.chars.data());
+    return text;
+}
+
+NumberText moneyText(double amount) {
+    NumberText text;
+    char* const begin = text.chars.data();
+    char* const end = begin + text.chars.size();
+    // Bills are mostly in cents, or within rounding of them, and below a
+    // million: such a bill is written from its whole number of cents rounded
+    // to six significant digits. The double lies far closer to that decimal
+    // than to any point where six digits round the other way, so the general
+    // notation gives the same digits; only where the digits dropped are
+    // exactly a half can the double alone tell the way, and to_chars decides.
+    const double cents = std::abs(amount) * 100.0;
+    const double wholeCents = std::round(cents);
+    if (wholeCents < 1e8 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
+        auto units = static_cast<std::int64_t>(wholeCents);
+        int decimals = 2;
+        std::int64_t dropped = 1;
+        while (units / dropped >= 1000000) {
+            dropped *= 10;
+            --decimals;
+        }
+        const std::int64_t rest = units % dropped;
+        units = units / dropped + (rest * 2 > dropped ? 1 : 0);
+        if (rest * 2 != dropped && units < 1000000) {
+            while (decimals > 0 && units % 10 == 0) {
+                units /= 10;
+                --decimals;
+            }
+            const char* const out = writeFixed(std::signbit(amount), units, decimals, begin);
+            text.size = static_cast<std::size_t>(out - begin);
+            return text;
+        }
+    }
+    const auto written = std::to_chars(begin, end, amount, std::chars_format::general, 6);
+    text.size = static_cast<std::size_t>(written.ptr - begin);
+    return text;
+}
