@@ -1,7 +1,7 @@
 #include "app/AnswerParsing.hpp"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

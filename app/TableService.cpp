@@ -47,8 +47,8 @@ Outcome outcomeOf(SessionEnding ending) {
 
 }  // namespace
 
-int runTableService(std::span<const char* const> arguments, Console& console,
-                    std::ostream& errors, const WaiterDraw& drawWaiterOnDuty) {
+int runTableService(std::span<const char* const> arguments, Console& console, std::ostream& errors,
+                    const WaiterDraw& drawWaiterOnDuty) {
     const ErrorsAfterOutput errorsAfterOutput(errors, console.output());
     std::ostream& output = console.output();
     const CommandLine commandLine = readCommandLine(arguments);
@@ -73,9 +73,9 @@ int runTableService(std::span<const char* const> arguments, Console& console,
     // The last write carries most of a scripted run's output: its failure is
     // known before the status is chosen, and wins over whatever else happened.
     if (!output.flush()) {
-        return reportError(errors,
-                           "cannot write to standard output: " + systemReason(console.writeFailure()),
-                           exitStatus::outputFailed);
+        return reportError(
+            errors, "cannot write to standard output: " + systemReason(console.writeFailure()),
+            exitStatus::outputFailed);
     }
     switch (outcome) {
         case Outcome::answered:

@@ -8,9 +8,10 @@
 #include "console/SystemCalls.hpp"
 
 int main(int argc, char** argv) {
-    Console console([](std::span<char> into) { return readSome(standardInputDescriptor, into); },
-                    [](std::string_view bytes) { return writeSome(standardOutputDescriptor, bytes); },
-                    prepareStandardStreams());
+    Console console(
+        [](std::span<char> into) { return readSome(standardInputDescriptor, into); },
+        [](std::string_view bytes) { return writeSome(standardOutputDescriptor, bytes); },
+        prepareStandardStreams());
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     // The generator is left unseeded on purpose: its default sequence picks the
     // waiters, the same in every run.

@@ -146,8 +146,7 @@ void replay(std::string_view script, Write write, Read read) {
 
 int main(int argc, char** argv) {
     const std::string_view mode = argc == 3 ? argv[1] : "";
-    if ((argc != 2 && argc != 3) ||
-        (argc == 3 && mode != "--system-calls" && mode != "--blocks")) {
+    if ((argc != 2 && argc != 3) || (argc == 3 && mode != "--system-calls" && mode != "--blocks")) {
         std::cerr << "floor: usage: floor [--system-calls | --blocks] REPLAY_SCRIPT\n";
         return usageError;
     }

@@ -260,7 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!(rest >> word), "input had really ended");
         return 0;
     }
-    require(run.status == exitStatus::checkRequested, "the run ends with a known status");
+    require(run.status == exitStatus::success, "the run ends with a known status");
     require(run.errors.empty(), "a run to the check writes no error");
     require(run.output.ends_with(checkEnding), "the check ends the dialogue");
     require(endsWithCheckRequest(input.substr(0, run.consumed)), "the check is the last word read");

@@ -1,9 +1,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>  // NOLINT(modernize-deprecated-headers): posix_openpt is not in <cstdlib>
-#include <termios.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,7 +56,8 @@ struct Pipe {
         if (pipe(ends.data()) == 0) {
             readEnd.reset(ends[0]);
             writeEnd.reset(ends[1]);
-            if (fcntl(ends[0], F_SETFD, FD_CLOEXEC) < 0 || fcntl(ends[1], F_SETFD, FD_CLOEXEC) < 0) {
+            if (fcntl(ends[0], F_SETFD, FD_CLOEXEC) < 0 ||
+                fcntl(ends[1], F_SETFD, FD_CLOEXEC) < 0) {
                 readEnd.reset();
                 writeEnd.reset();
             }
@@ -105,7 +106,8 @@ void drain(Descriptor& from, std::string& into) {
     const ssize_t got = read(from.get(), buffer.data(), buffer.size());
     if (got > 0) {
         into.append(buffer.data(), static_cast<std::size_t>(got));
-    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {  // EIO: a terminal's child end closed
+    } else if (got == 0 ||
+               (errno != EINTR && errno != EAGAIN)) {  // EIO: a terminal's child end closed
         from.reset();
     }
 }
@@ -175,6 +177,11 @@ struct ChildProcess::Platform {
         }
     }
 };
+
+long testPeakKilobytes() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? peakKilobytesOf(usage) : -1;
+}
 
 ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& options)
     : platform(std::make_unique<Platform>()) {

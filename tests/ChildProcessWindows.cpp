@@ -144,6 +144,10 @@ struct ChildProcess::Platform {
     }
 };
 
+long testPeakKilobytes() {
+    return -1;
+}
+
 ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& options)
     : platform(std::make_unique<Platform>()) {
     std::string commandLine = quoted(path);

@@ -57,8 +57,8 @@ TEST_P(CommandLineTest, AnswersWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     testing::Values(
-        Arguments{"none", {}, exitStatus::success, transcript::session({}) + transcript::charge,
-                  ""},
+        Arguments{
+            "none", {}, exitStatus::success, transcript::session({}) + transcript::charge, ""},
         Arguments{"help", {"--help"}, exitStatus::success, usage, ""},
         Arguments{"version", {"--version"}, exitStatus::success, versionLine, ""},
         Arguments{"firstDecides", {"--version", "--help"}, exitStatus::success, versionLine, ""},

@@ -1,9 +1,9 @@
 // The built program where the console itself fails it: standard input or
 // output that cannot be used, and input that never ends a word.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -54,7 +54,8 @@ TEST_P(BrokenConsoleTest, StopsWithTheSystemsReason) {
     EXPECT_EQ(run.errors, GetParam().errors);
 }
 
-const std::string noSpace = "table-service: cannot write to standard output: No space left on device\n";
+const std::string noSpace =
+    "table-service: cannot write to standard output: No space left on device\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, BrokenConsoleTest,
@@ -67,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "table-service: cannot write to standard output: Bad file descriptor\n",
                       false},
         // Endless input must not keep it going once nothing can be shown.
-        BrokenConsole{"endlessInputToAFullDevice", R"(yes 6 2>/dev/null | "$0" >/dev/full)", 3,
-                      "", noSpace, true},
+        BrokenConsole{"endlessInputToAFullDevice", R"(yes 6 2>/dev/null | "$0" >/dev/full)", 3, "",
+                      noSpace, true},
         BrokenConsole{"inputIsADirectory", R"(exec "$0" </)", 1, firstNamePrompt,
                       "table-service: cannot read standard input: Is a directory\n", false},
         BrokenConsole{"closedInput", R"(exec "$0" <&-)", 1, firstNamePrompt,
@@ -77,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenConsole{"errorsAfterTheOutput", R"(printf 'Ann Bob 6' | "$0" 2>&1)", 1,
                       session({details("4", "5", "50")}) + inputEnded, "", false},
         // A name that never ends is refused at the limit, not read on.
-        BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1,
-                      firstNamePrompt,
+        BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1, firstNamePrompt,
                       "table-service: a waiter's name may be at most 65536 bytes long\n", false}),
     [](const testing::TestParamInfo<BrokenConsole>& row) { return row.param.label; });
 
@@ -118,6 +118,7 @@ class HugeWordTest : public testing::TestWithParam<HugeWord> {};
 
 TEST_P(HugeWordTest, IsAnsweredInBoundedMemory) {
     const HugeWord& row = GetParam();
+    const long testPeak = testPeakKilobytes();
     const ProgramRun run = runInShell("{ printf '" + row.before +
                                       "'; head -c 33554432 /dev/zero | tr '\\0' 1; printf '" +
                                       row.after + R"('; } | "$0")");
@@ -125,9 +126,10 @@ TEST_P(HugeWordTest, IsAnsweredInBoundedMemory) {
     EXPECT_EQ(run.exitStatus, row.status);
     EXPECT_EQ(run.output, row.output);
     EXPECT_EQ(run.errors, row.errors);
-    // The largest of the shell, the pipeline and the program.
+    // The largest of the shell, the pipeline and the program, which starts at
+    // the test's own size: a word kept whole would take 32 MiB beyond it.
     EXPECT_GT(run.peakKilobytes, 0);
-    EXPECT_LT(run.peakKilobytes, 16 * 1024);
+    EXPECT_LT(run.peakKilobytes, std::max(testPeak, 0L) + 16 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(

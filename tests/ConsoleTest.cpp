@@ -25,7 +25,8 @@ const std::string everyRequestOutput =
     session({seatPrompt, leavePrompt + billIs("50") + payPrompt, orderPrompt, cancelPrompt,
              tips("0", "0"), details("5", "8", "67.5"), invalidRequest}) +
     charge;
-const std::string noSpace = "table-service: cannot write to standard output: No space left on device\n";
+const std::string noSpace =
+    "table-service: cannot write to standard output: No space left on device\n";
 
 InProcessRun runEveryRequest(FakeSystem system) {
     system.input = everyRequest;
@@ -38,11 +39,12 @@ TEST(HeldOutputTest, IsWrittenOnlyBeforeEachWaitAndAtExit) {
     const InProcessRun run = runInProcess(system, always(1));
     EXPECT_EQ(run.status, exitStatus::success);
     EXPECT_EQ(run.output, session({details("4", "5", "50")}) + charge);
-    const std::string beforeTheEnd = session({details("4", "5", "50")}).substr(firstNamePrompt.size());
+    const std::string beforeTheEnd =
+        session({details("4", "5", "50")}).substr(firstNamePrompt.size());
     EXPECT_EQ(run.system.calls,
-              (std::vector<std::string>{"write " + std::to_string(firstNamePrompt.size()), "read 11",
-                                        "write " + std::to_string(beforeTheEnd.size()), "read end",
-                                        "write " + std::to_string(charge.size())}));
+              (std::vector<std::string>{"write " + std::to_string(firstNamePrompt.size()),
+                                        "read 11", "write " + std::to_string(beforeTheEnd.size()),
+                                        "read end", "write " + std::to_string(charge.size())}));
 }
 
 // However the input arrives and however the writes are cut, the output is the same.
@@ -104,18 +106,21 @@ TEST_P(FullDeviceTest, StopsWithStatusThreeAndReadsNoMore) {
     EXPECT_EQ(run.output, everyRequestOutput.substr(0, GetParam().room));
     const auto failed = std::find(run.system.calls.begin(), run.system.calls.end(), "write failed");
     ASSERT_NE(failed, run.system.calls.end());
-    EXPECT_TRUE(std::none_of(failed, run.system.calls.end(),
-                             [](const std::string& call) { return call.starts_with("read"); }))
-        << "read after the failed write";
+    EXPECT_TRUE(std::none_of(failed, run.system.calls.end(), [](const std::string& call) {
+        return call.starts_with("read");
+    })) << "read after the failed write";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, FullDeviceTest,
-    testing::Values(FullDevice{"noRoomAtAll", 0, whole}, FullDevice{"atTheFirstRefill", 20, whole},
-                    FullDevice{"atALaterRefill", firstScreen.size() + 10, 4},
-                    FullDevice{"atExit", everyRequestOutput.size() - 1, whole},
-                    FullDevice{"atExitAfterByteReads", everyRequestOutput.size() - charge.size(), 1}),
-    [](const testing::TestParamInfo<FullDevice>& row) { return row.param.label; });
+INSTANTIATE_TEST_SUITE_P(Points, FullDeviceTest,
+                         testing::Values(FullDevice{"noRoomAtAll", 0, whole},
+                                         FullDevice{"atTheFirstRefill", 20, whole},
+                                         FullDevice{"atALaterRefill", firstScreen.size() + 10, 4},
+                                         FullDevice{"atExit", everyRequestOutput.size() - 1, whole},
+                                         FullDevice{"atExitAfterByteReads",
+                                                    everyRequestOutput.size() - charge.size(), 1}),
+                         [](const testing::TestParamInfo<FullDevice>& row) {
+                             return row.param.label;
+                         });
 
 // The answers to the command line are written at exit, and may fail there.
 class AnswerAtExitTest : public testing::TestWithParam<const char*> {};
@@ -165,8 +170,8 @@ TEST_P(BufferBoundaryTest, LosesAndRepeatsNothing) {
         return static_cast<std::ptrdiff_t>(crlf ? withCarriageReturns(text).size() : text.size());
     };
     // Held after the first write: the second prompt, the menu, then the tip line.
-    const std::ptrdiff_t before = sized(firstScreen) - sized(firstNamePrompt) +
-                                  sized("Tip of waiter : 0\n");
+    const std::ptrdiff_t before =
+        sized(firstScreen) - sized(firstNamePrompt) + sized("Tip of waiter : 0\n");
     const auto nameLength = static_cast<std::size_t>(
         static_cast<std::ptrdiff_t>(OutputBuffer::capacity) - before + GetParam().past);
     const std::string name(nameLength, 'n');

@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         answered("requestTooLong", "Ann Bob " + padded("6", wordLimit + 1) + " 7",
                  session({invalidRequest}) + charge),
         // Its first 65,536 bytes are the number 6: it is refused all the same.
-        answered("requestTooLongWithANumberInFront", "Ann Bob " + padded("60", wordLimit + 1) + " 7",
+        answered("requestTooLongWithANumberInFront",
+                 "Ann Bob " + padded("60", wordLimit + 1) + " 7",
                  session({invalidRequest}) + charge),
         answered("longestSeatCount", "Ann Bob 1 " + padded("2", wordLimit) + " 6 7",
                  session({seatPrompt, details("6", "5", "50")}) + charge),

@@ -27,10 +27,10 @@ TEST_P(MoneyTextTest, IsWhatTheStreamWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     HardDoubles, MoneyTextTest,
-    testing::Values(50.0, 72.5, 1.0 / 3.0, 0.0, -0.0, -10.0, 21474836470.0, -21474836480.0,
-                    0.1, 0.15, 0.25, 2.5, 1.0000005, 1.0000015, 1.2345650, 1.2345655, 123456.5,
-                    999999.5, 999999.4, 9999995.0, 100000.0, 1000000.0, 1e-5, 1e-4, 0.0001234565,
-                    9.999995e-5, 1e15, 1e16, 1e17, 123456789012345678.0, 5e-324, 2.2250738585072014e-308,
+    testing::Values(50.0, 72.5, 1.0 / 3.0, 0.0, -0.0, -10.0, 21474836470.0, -21474836480.0, 0.1,
+                    0.15, 0.25, 2.5, 1.0000005, 1.0000015, 1.2345650, 1.2345655, 123456.5, 999999.5,
+                    999999.4, 9999995.0, 100000.0, 1000000.0, 1e-5, 1e-4, 0.0001234565, 9.999995e-5,
+                    1e15, 1e16, 1e17, 123456789012345678.0, 5e-324, 2.2250738585072014e-308,
                     std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
                     std::numeric_limits<double>::denorm_min(),
                     // whole or in cents, written from the cents
@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CountTextTest, IsWhatTheStreamWrites) {
     for (const std::int64_t count :
          {std::int64_t{0}, std::int64_t{7}, std::int64_t{-1}, std::int64_t{2147483647},
-          std::int64_t{-2147483648LL}, std::int64_t{2147483648LL}, std::numeric_limits<std::int64_t>::max(),
-          std::numeric_limits<std::int64_t>::min()}) {
+          std::int64_t{-2147483648LL}, std::int64_t{2147483648LL},
+          std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         SCOPED_TRACE(count);
         EXPECT_EQ(countText(count).view(), asTheStreamWritesIt(count));
     }

@@ -9,8 +9,8 @@
 
 // The outcome of running a program as a child process.
 struct ProgramRun {
-    bool finished = false;  // false when it was killed for running past the limit
-    int exitStatus = -1;    // -1 when it did not exit by itself (killed, or by a signal)
+    bool finished = false;    // false when it was killed for running past the limit
+    int exitStatus = -1;      // -1 when it did not exit by itself (killed, or by a signal)
     long peakKilobytes = -1;  // the largest resident size of it or what it waited for; -1 unknown
     std::string output;
     std::string errors;
@@ -52,6 +52,10 @@ class ChildProcess {
     struct Platform;
     std::unique_ptr<Platform> platform;
 };
+
+// The test process's own peak resident size, in kilobytes; -1 where unknown.
+// A child's peak starts at it, since a fork copies the test's pages.
+[[nodiscard]] long testPeakKilobytes();
 
 // Runs the program, feeds it the whole input while collecting its output,
 // then closes its standard input; kills it if it is still running after the limit.

@@ -20,10 +20,10 @@ struct FakeSystem {
 
     std::string input;
     std::size_t bytesPerRead = unlimited;
-    int errorAtEnd = 0;               // the errno a read gives once the input is used up; 0: its end
-    std::size_t room = unlimited;     // bytes written before a write fails with ENOSPC
+    int errorAtEnd = 0;            // the errno a read gives once the input is used up; 0: its end
+    std::size_t room = unlimited;  // bytes written before a write fails with ENOSPC
     std::size_t bytesPerWrite = unlimited;  // more is left to the next write
-    int interruptions = 0;            // calls that fail with EINTR before each real one
+    int interruptions = 0;                  // calls that fail with EINTR before each real one
 
     // What happened.
     std::string written;
@@ -40,8 +40,7 @@ struct FakeSystem {
             calls.emplace_back(errorAtEnd == 0 ? "read end" : "read failed");
             return {0, errorAtEnd};
         }
-        const std::size_t count =
-            std::min({into.size(), bytesPerRead, input.size() - consumed});
+        const std::size_t count = std::min({into.size(), bytesPerRead, input.size() - consumed});
         std::copy_n(input.data() + consumed, count, into.data());
         consumed += count;
         calls.push_back("read " + std::to_string(count));
