@@ -102,10 +102,10 @@ class BlockInput {
     template <typename BeforeRefill>
     void skipWord(BeforeRefill beforeRefill) {
         auto fill = [this, &beforeRefill] { return this->fill(beforeRefill); };
-        while (fill() && isBlank(block[next])) {
+        while (fill() && isBlank(block.at(next))) {
             ++next;
         }
-        while (fill() && !isBlank(block[next])) {
+        while (fill() && !isBlank(block.at(next))) {
             ++next;
         }
     }

@@ -52,9 +52,9 @@ std::size_t OutputBuffer::hold(std::string_view bytes) {
             if (held.size() - used < 2) {
                 break;  // the pair is never split across two writes
             }
-            held[used++] = '\r';
+            held.at(used++) = '\r';
         }
-        held[used++] = bytes[taken++];
+        held.at(used++) = bytes[taken++];
     }
     return taken;
 }

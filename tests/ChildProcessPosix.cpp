@@ -128,7 +128,8 @@ long peakKilobytesOf(const rusage& usage) {
 #ifdef __APPLE__
     return usage.ru_maxrss / 1024;
 #else
-    return usage.ru_maxrss;
+    return usage
+        .ru_maxrss;  // NOLINT(cppcoreguidelines-pro-type-union-access): glibc makes it a union
 #endif
 }
 

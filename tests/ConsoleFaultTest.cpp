@@ -129,7 +129,7 @@ TEST_P(HugeWordTest, IsAnsweredInBoundedMemory) {
     // The largest of the shell, the pipeline and the program, which starts at
     // the test's own size: a word kept whole would take 32 MiB beyond it.
     EXPECT_GT(run.peakKilobytes, 0);
-    EXPECT_LT(run.peakKilobytes, std::max(testPeak, 0L) + 16 * 1024);
+    EXPECT_LT(run.peakKilobytes, std::max(testPeak, 0L) + 16L * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(
