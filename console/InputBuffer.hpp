@@ -35,5 +35,6 @@ class InputBuffer final : public std::streambuf {
     std::ostream& tied;
     bool ended = false;
     int failed = 0;
-    std::array<char, capacity> block{};
+    // Left unwritten until read into: zeroing it would cost every start-up its pages.
+    std::array<char, capacity> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
 };

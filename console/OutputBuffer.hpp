@@ -39,5 +39,6 @@ class OutputBuffer final : public std::streambuf {
     bool carriageReturns;
     int failed = 0;
     std::size_t used = 0;
-    std::array<char, capacity> held{};
+    // Left unwritten until used: zeroing it would cost every start-up its pages.
+    std::array<char, capacity> held;  // NOLINT(cppcoreguidelines-pro-type-member-init)
 };
