@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <utility>
 
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the block is filled by reads
 InputBuffer::InputBuffer(ReadCall readCall, std::ostream& tiedOutput)
     : read(std::move(readCall)), tied(tiedOutput) {}
 

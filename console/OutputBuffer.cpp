@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <utility>
 
+// NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the buffer is filled by writes
 OutputBuffer::OutputBuffer(WriteCall writeCall, LineEnds lineEnds)
     : write(std::move(writeCall)), carriageReturns(lineEnds == LineEnds::carriageReturnNewline) {}
 
