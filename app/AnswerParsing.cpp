@@ -17,13 +17,13 @@ bool isDigit(char c) {
 }
 
 // The word without a plus sign, which from_chars does not take; nothing when
-// no digit (or, for a payment, point) follows the sign.
-std::optional<std::string_view> unsignedBody(std::string_view word, bool allowPoint) {
+// no digit or point follows the sign.
+std::optional<std::string_view> unsignedBody(std::string_view word) {
     std::string_view body = word;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
         body.remove_prefix(1);
     }
-    if (body.empty() || !(isDigit(body.front()) || (allowPoint && body.front() == '.'))) {
+    if (body.empty() || !(isDigit(body.front()) || body.front() == '.')) {
         return std::nullopt;
     }
     return word.front() == '+' ? body : word;
@@ -66,7 +66,7 @@ bool isDecimal(std::string_view text) {
 }
 
 std::optional<std::string_view> paymentText(std::string_view word) {
-    const auto text = unsignedBody(word, true);
+    const auto text = unsignedBody(word);
     return text && isDecimal(*text) ? text : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "app/TableService.hpp"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -30,21 +31,6 @@ class ErrorsAfterOutput {
     std::ostream* previous;
 };
 
-// What the run did before the held output is written.
-enum class Outcome { answered, inputEnded, nameTooLong };
-
-Outcome outcomeOf(SessionEnding ending) {
-    switch (ending) {
-        case SessionEnding::checkRequested:
-            return Outcome::answered;
-        case SessionEnding::nameTooLong:
-            return Outcome::nameTooLong;
-        case SessionEnding::inputEnded:
-            break;
-    }
-    return Outcome::inputEnded;
-}
-
 }  // namespace
 
 int runTableService(std::span<const char* const> arguments, Console& console, std::ostream& errors,
@@ -52,7 +38,7 @@ int runTableService(std::span<const char* const> arguments, Console& console, st
     const ErrorsAfterOutput errorsAfterOutput(errors, console.output());
     std::ostream& output = console.output();
     const CommandLine commandLine = readCommandLine(arguments);
-    Outcome outcome = Outcome::answered;
+    std::optional<SessionEnding> ending;  // nothing when no session ran
     switch (commandLine.request) {
         case CommandLine::Request::help:
             output << usageText;
@@ -67,7 +53,7 @@ int runTableService(std::span<const char* const> arguments, Console& console, st
                                    "'\nTry 'table-service --help'.",
                                exitStatus::badCommandLine);
         case CommandLine::Request::session:
-            outcome = outcomeOf(runRequestLoop(console.input(), output, drawWaiterOnDuty));
+            ending = runRequestLoop(console.input(), output, drawWaiterOnDuty);
             break;
     }
     // The last write carries most of a scripted run's output: its failure is
@@ -77,16 +63,14 @@ int runTableService(std::span<const char* const> arguments, Console& console, st
             errors, "cannot write to standard output: " + systemReason(console.writeFailure()),
             exitStatus::outputFailed);
     }
-    switch (outcome) {
-        case Outcome::answered:
-            return exitStatus::success;
-        case Outcome::nameTooLong:
-            return reportError(
-                errors,
-                "a waiter's name may be at most " + std::to_string(maxWordLength) + " bytes long",
-                exitStatus::inputUnusable);
-        case Outcome::inputEnded:
-            break;
+    if (!ending || *ending == SessionEnding::checkRequested) {
+        return exitStatus::success;
+    }
+    if (*ending == SessionEnding::nameTooLong) {
+        return reportError(
+            errors,
+            "a waiter's name may be at most " + std::to_string(maxWordLength) + " bytes long",
+            exitStatus::inputUnusable);
     }
     if (console.readFailure() != 0) {
         return reportError(errors,

@@ -11,7 +11,7 @@ InputBuffer::int_type InputBuffer::underflow() {
     if (gptr() < egptr()) {
         return traits_type::to_int_type(*gptr());
     }
-    if (ended || failed != 0 || !tied.flush()) {
+    if (ended || !tied.flush()) {
         return traits_type::eof();
     }
     Transfer got;

@@ -33,7 +33,7 @@ class InputBuffer final : public std::streambuf {
   private:
     ReadCall read;
     std::ostream& tied;
-    bool ended = false;
+    bool ended = false;  // by its end or by a failed read
     int failed = 0;
     // Left unwritten until read into: zeroing it would cost every start-up its pages.
     std::array<char, capacity> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)

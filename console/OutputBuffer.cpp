@@ -61,13 +61,7 @@ std::size_t OutputBuffer::hold(std::string_view bytes) {
 }
 
 std::streamsize OutputBuffer::xsputn(const char* bytes, std::streamsize count) {
-    const auto size = static_cast<std::size_t>(count);
-    if (failed == 0 && !carriageReturns && size <= held.size() - used) {  // the usual case
-        std::copy_n(bytes, size, held.data() + used);
-        used += size;
-        return count;
-    }
-    std::string_view rest(bytes, size);
+    std::string_view rest(bytes, static_cast<std::size_t>(count));
     while (failed == 0) {
         rest.remove_prefix(hold(rest));
         if (rest.empty() || !writeHeld()) {

@@ -30,3 +30,13 @@ inline void converse(ChildProcess& child, const std::vector<Step>& steps) {
         ASSERT_EQ(child.readOutput(step.shown.size(), stepLimit), step.shown);
     }
 }
+
+// Ends the conversation: the program exits by itself with the status, having
+// written nothing more to its output, and the errors.
+inline void expectEnd(ChildProcess& child, int status, const std::string& errors) {
+    const ProgramRun rest = child.finish(stepLimit);
+    ASSERT_TRUE(rest.finished);
+    EXPECT_EQ(rest.exitStatus, status);
+    EXPECT_EQ(rest.output, "");
+    EXPECT_EQ(rest.errors, errors);
+}

@@ -145,11 +145,7 @@ TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
                      {"6\n", details("5", "6", "47.5") + menu},
                      {"0\n", invalidRequest + menu},
                      {"7\n", charge}});
-    const ProgramRun rest = child.finish(stepLimit);
-    ASSERT_TRUE(rest.finished);
-    EXPECT_EQ(rest.exitStatus, 0);
-    EXPECT_EQ(rest.output, "");
-    EXPECT_EQ(rest.errors, "");
+    expectEnd(child, 0, "");
 }
 
 TEST(LockstepTest, NamesOnOneLineThenTheInputEnds) {
@@ -157,11 +153,7 @@ TEST(LockstepTest, NamesOnOneLineThenTheInputEnds) {
     converse(child, {{"", firstNamePrompt},
                      {"Ann Bob\n", "Please enter the name of the second waiter\n" + menu},
                      {"6\n", details("4", "5", "50") + menu}});
-    const ProgramRun rest = child.finish(stepLimit);
-    ASSERT_TRUE(rest.finished);
-    EXPECT_EQ(rest.exitStatus, 1);
-    EXPECT_EQ(rest.output, "");
-    EXPECT_EQ(rest.errors, inputEnded);
+    expectEnd(child, 1, inputEnded);
 }
 
 }  // namespace

@@ -25,11 +25,7 @@ TEST(TerminalTest, AnswersEachTypedLineBeforeTheNext) {
                      {"2\n", menu},
                      {"6\n", details("4", "7", "70") + menu},
                      {"7\n", charge}});
-    const ProgramRun rest = child.finish(stepLimit);
-    ASSERT_TRUE(rest.finished);
-    EXPECT_EQ(rest.exitStatus, 0);
-    EXPECT_EQ(rest.output, "");
-    EXPECT_EQ(rest.errors, "");
+    expectEnd(child, 0, "");
 }
 
 // "6", then Ctrl-D twice: the first hands over the 6, the second is the end.
@@ -41,11 +37,7 @@ TEST(TerminalTest, EndOfInputIsFinal) {
                      {std::string("6") + endOfInput, ""},
                      {std::string(1, endOfInput), details("4", "5", "50") + menu}});
     static_cast<void>(child.send("7\n", stepLimit));
-    const ProgramRun rest = child.finish(stepLimit);
-    ASSERT_TRUE(rest.finished);
-    EXPECT_EQ(rest.exitStatus, 1);
-    EXPECT_EQ(rest.output, "");
-    EXPECT_EQ(rest.errors, inputEnded);
+    expectEnd(child, 1, inputEnded);
 }
 
 }  // namespace
