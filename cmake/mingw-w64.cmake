@@ -1,7 +1,6 @@
 # Cross-compiles for 64-bit Windows with MinGW-w64 (the posix thread model,
 # which GoogleTest needs), linking its runtimes statically so that the
-# executables run on their own. Here they run under Wine, headless, in a
-# prefix of the build's own.
+# executables run on their own.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,8 +15,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-set(TABLE_SERVICE_WINE_PREFIX "${CMAKE_BINARY_DIR}/wine")
-set(TABLE_SERVICE_WINE_ENVIRONMENT
-    WINEDEBUG=-all "WINEPREFIX=${TABLE_SERVICE_WINE_PREFIX}" WINEDLLOVERRIDES=mscoree,mshtml=)
-set(CMAKE_CROSSCOMPILING_EMULATOR env ${TABLE_SERVICE_WINE_ENVIRONMENT} wine)

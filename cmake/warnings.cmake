@@ -1,7 +1,22 @@
 # The project's warnings, listed once; every target links this privately.
-# CMAKE_COMPILE_WARNING_AS_ERROR (set by the presets) makes them fatal.
+# CMAKE_COMPILE_WARNING_AS_ERROR (set by the developers' presets) makes them
+# fatal; a plain build only shows them.
 add_library(table_service_warnings INTERFACE)
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# MSVC's front end first: clang-cl is Clang too, but takes cl's flags.
+if(MSVC)
+    target_compile_options(table_service_warnings INTERFACE
+        /W4           # the levels up to "informational"
+        /permissive-  # the standard's rules, not MSVC's extensions
+        /w14242       # a conversion that may lose data (int to char and the like)
+        /w14254       # a wider bit field assigned to a narrower one
+        /w14263       # a member function that hides a virtual one
+        /w14265       # a class with virtual functions but no virtual destructor
+        /w14287       # an unsigned compared with a negative constant
+        /w14296       # an unsigned comparison that is always true or false
+        /w14826       # a sign-extending conversion of a pointer
+        /w14905       # a wide string literal cast to a narrow pointer
+        /w14928)      # more than one user-defined conversion, implicitly
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(table_service_warnings INTERFACE
         -Wall                 # the common set
         -Wextra               # and the less common one
@@ -25,6 +40,4 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
             -Wlogical-op            # suspicious use of logical operators
             -Wuseless-cast)         # a cast to the type it already has
     endif()
-elseif(MSVC)
-    target_compile_options(table_service_warnings INTERFACE /W4 /permissive-)
 endif()

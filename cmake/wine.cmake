@@ -1,0 +1,24 @@
+# A Windows build made on another system runs its tests under Wine: headless,
+# in a prefix of the build's own, with one server for the whole run, started
+# before the first test and stopped after the last. Sets discoveryOptions for
+# gtest_discover_tests and testProperties for the other tests. Does nothing
+# where the tests run natively or under an emulator of the user's own.
+set(discoveryOptions)
+set(testProperties)
+if(NOT (WIN32 AND CMAKE_CROSSCOMPILING) OR DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
+    return()
+endif()
+find_program(TABLE_SERVICE_WINE wine REQUIRED)
+set(wineEnvironment
+    WINEDEBUG=-all "WINEPREFIX=${PROJECT_BINARY_DIR}/wine" WINEDLLOVERRIDES=mscoree,mshtml=)
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${wineEnvironment} "${TABLE_SERVICE_WINE}")
+
+# The server and Wine's own services outlive this start: they must not hold a
+# test's output open, so they start here, writing nowhere.
+add_test(NAME wineServerStart COMMAND env ${wineEnvironment} sh -c
+    "exec </dev/null >/dev/null 2>&1; wineserver --persistent && wine wineboot")
+add_test(NAME wineServerStop COMMAND env ${wineEnvironment} wineserver --kill)
+set_tests_properties(wineServerStart PROPERTIES FIXTURES_SETUP wineServer)
+set_tests_properties(wineServerStop PROPERTIES FIXTURES_CLEANUP wineServer)
+set(testProperties FIXTURES_REQUIRED wineServer)
+set(discoveryOptions DISCOVERY_TIMEOUT 300 PROPERTIES ${testProperties})

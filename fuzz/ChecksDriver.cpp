@@ -1,0 +1,101 @@
+// Runs the fuzz target's checks without libFuzzer: on every input in the
+// corpus folders given, then on seeded random inputs made mostly of the
+// dialogue's own words. A broken property aborts, as it does under the fuzzer.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int randomInputs = 400;
+constexpr std::uint32_t seed = 13;
+
+// Answers the dialogue takes, refuses, or takes out of range, and blanks.
+constexpr std::array<std::string_view, 32> words{
+    "Ann",    "Bob", "1",          "2",          "3",           "4",    "5",    "6",
+    "7",      "0",   "-1",         "+3",         "007",         "12.5", ".5",   "1e1",
+    "1e400",  "-5",  "2147483647", "2147483648", "-2147483648", "x",    "3.5",  "0x10",
+    "1e-400", "100", "",           " ",          "\n",          "\t",   "\r\n", "\v"};
+
+void check(const Bytes& input) {
+    LLVMFuzzerTestOneInput(input.data(), input.size());
+}
+
+Bytes fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    return {bytes.begin(), bytes.end()};
+}
+
+// The first two bytes are the draw pattern and the room for output; then
+// words with blanks between them, now and then a raw byte.
+Bytes randomInput(std::mt19937& random) {
+    std::uniform_int_distribution<unsigned> byte(0, 255);
+    std::uniform_int_distribution<std::size_t> wordCount(0, 60);
+    std::uniform_int_distribution<std::size_t> wordIndex(0, words.size() - 1);
+    std::uniform_int_distribution<int> percent(0, 99);
+    Bytes input{static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random))};
+    for (std::size_t count = wordCount(random); count > 0; --count) {
+        if (percent(random) < 5) {
+            input.push_back(static_cast<std::uint8_t>(byte(random)));
+        } else {
+            const std::string_view word = words.at(wordIndex(random));
+            input.insert(input.end(), word.begin(), word.end());
+        }
+        input.push_back(percent(random) < 80 ? ' ' : '\n');
+    }
+    if (percent(random) < 50) {
+        input.push_back('7');
+    }
+    return input;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::filesystem::path> folders(argv + 1, argv + argc);
+    std::size_t corpusInputs = 0;
+    for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        std::vector<std::filesystem::path> files;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            files.push_back(entry->path());
+        }
+        if (error) {
+            std::cerr << "request_loop_checks: cannot read " << folder.string() << ": "
+                      << error.message() << '\n';
+            return 1;
+        }
+        std::sort(files.begin(), files.end());
+        for (const std::filesystem::path& file : files) {
+            check(fileBytes(file));
+        }
+        corpusInputs += files.size();
+    }
+    if (corpusInputs == 0) {
+        std::cerr << "request_loop_checks: no corpus input found (usage: request_loop_checks "
+                     "FOLDER...)\n";
+        return 1;
+    }
+    std::mt19937 random(seed);
+    for (int made = 0; made < randomInputs; ++made) {
+        check(randomInput(random));
+    }
+    std::cout << "every property held on " << corpusInputs << " corpus inputs and " << randomInputs
+              << " random ones\n";
+    return 0;
+}
