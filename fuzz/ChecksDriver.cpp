@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
                      "FOLDER...)\n";
         return 1;
     }
-    std::mt19937 random(seed);
+    // The same inputs every run, so that a failure can be found again.
+    std::mt19937 random(seed);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     for (int made = 0; made < randomInputs; ++made) {
         check(randomInput(random));
     }

@@ -69,16 +69,25 @@ bool isCountText(std::string_view text) {
     return ec == std::errc{} && ptr == end && std::to_string(value) == text;
 }
 
+// The whole text as a double, read as the stream reads it; libc++ has no
+// from_chars for doubles.
+std::optional<double> doubleOf(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    double value = 0.0;
+    if (!(in >> value) || in.peek() != std::char_traits<char>::eof()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 // A double as the stream writes it by default (six significant digits).
 bool isBillText(std::string_view text) {
-    double value = 0.0;
-    const char* const end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc{} || ptr != end) {
+    const std::optional<double> value = doubleOf(text);
+    if (!value) {
         return false;
     }
     std::ostringstream shown;
-    shown << value;
+    shown << *value;
     return shown.str() == text;
 }
 
@@ -120,14 +129,14 @@ class TableInvariants {
         }
         std::string_view rest;
         if (hasPrefix(line, "Number of orders served to the table: ", rest)) {
-            ordersServed = parsed<long long>(rest);
+            ordersServed = parsed(rest);
         } else if (hasPrefix(line, "Total bill of the table: ", rest)) {
             // The shown bill is rounded to six digits.
             const double limit = 10.0 * static_cast<double>(ordersServed);
-            require(parsed<double>(rest) <= limit + std::abs(limit) * 1e-5,
+            require(doubleOf(rest).value_or(0.0) <= limit + std::abs(limit) * 1e-5,
                     "the bill stays within ten per order served");
         } else if (line.starts_with("Tip of waiter ")) {
-            const auto tip = parsed<long long>(line.substr(line.rfind(' ') + 1));
+            const auto tip = parsed(line.substr(line.rfind(' ') + 1));
             if (firstTip) {
                 require(*firstTip + tip == acceptedOrderRequests,
                         "tips add up to the accepted order requests");
@@ -139,9 +148,8 @@ class TableInvariants {
     }
 
   private:
-    template <typename Number>
-    static Number parsed(std::string_view text) {
-        Number value{};
+    static long long parsed(std::string_view text) {
+        long long value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value);
         return value;
     }
