@@ -40,24 +40,27 @@ Bytes fileBytes(const std::filesystem::path& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+// A number below the bound. The engine's output is the same everywhere, but
+// the standard distributions are not, so the inputs come from it directly.
+std::size_t below(std::mt19937& random, std::size_t bound) {
+    return random() % bound;
+}
+
 // The first two bytes are the draw pattern and the room for output; then
 // words with blanks between them, now and then a raw byte.
 Bytes randomInput(std::mt19937& random) {
-    std::uniform_int_distribution<unsigned> byte(0, 255);
-    std::uniform_int_distribution<std::size_t> wordCount(0, 60);
-    std::uniform_int_distribution<std::size_t> wordIndex(0, words.size() - 1);
-    std::uniform_int_distribution<int> percent(0, 99);
-    Bytes input{static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random))};
-    for (std::size_t count = wordCount(random); count > 0; --count) {
-        if (percent(random) < 5) {
-            input.push_back(static_cast<std::uint8_t>(byte(random)));
+    const auto byte = [&random] { return static_cast<std::uint8_t>(below(random, 256)); };
+    Bytes input{byte(), byte()};
+    for (std::size_t count = below(random, 61); count > 0; --count) {
+        if (below(random, 100) < 5) {
+            input.push_back(byte());
         } else {
-            const std::string_view word = words.at(wordIndex(random));
+            const std::string_view word = words.at(below(random, words.size()));
             input.insert(input.end(), word.begin(), word.end());
         }
-        input.push_back(percent(random) < 80 ? ' ' : '\n');
+        input.push_back(below(random, 100) < 80 ? ' ' : '\n');
     }
-    if (percent(random) < 50) {
+    if (below(random, 2) == 0) {
         input.push_back('7');
     }
     return input;
@@ -91,7 +94,8 @@ int main(int argc, char** argv) {
                      "FOLDER...)\n";
         return 1;
     }
-    // The same inputs every run, so that a failure can be found again.
+    // The same inputs every run and on every system, so that a failure can be
+    // found again.
     std::mt19937 random(seed);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     for (int made = 0; made < randomInputs; ++made) {
         check(randomInput(random));
