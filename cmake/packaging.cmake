@@ -55,7 +55,6 @@ menu: seat people, let some leave against a partial payment, add or cancel
 orders, show the waiters' tips, show the table, request the check. Each
 request that changes the table is handled by a waiter drawn at random.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package-generators.cmake")
 set(CPACK_STRIP_FILES ON)

@@ -36,8 +36,7 @@ void check(const Bytes& input) {
 
 Bytes fileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-    return {bytes.begin(), bytes.end()};
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // A number below the bound. The engine's output is the same everywhere, but
