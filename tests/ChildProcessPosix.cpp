@@ -46,8 +46,13 @@ class Descriptor {
     int value;
 };
 
-// Both ends close on exec, so that only the ends moved onto the child's
+// Marks both to close on exec, so that only the ends moved onto the child's
 // standard streams reach it.
+bool closeOnExec(const Descriptor& one, const Descriptor& other) {
+    return fcntl(one.get(), F_SETFD, FD_CLOEXEC) >= 0 &&
+           fcntl(other.get(), F_SETFD, FD_CLOEXEC) >= 0;
+}
+
 struct Pipe {
     Descriptor readEnd;
     Descriptor writeEnd;
@@ -56,8 +61,7 @@ struct Pipe {
         if (pipe(ends.data()) == 0) {
             readEnd.reset(ends[0]);
             writeEnd.reset(ends[1]);
-            if (fcntl(ends[0], F_SETFD, FD_CLOEXEC) < 0 ||
-                fcntl(ends[1], F_SETFD, FD_CLOEXEC) < 0) {
+            if (!closeOnExec(readEnd, writeEnd)) {
                 readEnd.reset();
                 writeEnd.reset();
             }
@@ -89,12 +93,7 @@ struct Terminal {
         settings.c_lflag |= ICANON;
         settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-        if (tcsetattr(childEnd.get(), TCSANOW, &settings) != 0) {
-            childEnd.reset();
-            return;
-        }
-        if (fcntl(testEnd.get(), F_SETFD, FD_CLOEXEC) < 0 ||
-            fcntl(childEnd.get(), F_SETFD, FD_CLOEXEC) < 0) {
+        if (tcsetattr(childEnd.get(), TCSANOW, &settings) != 0 || !closeOnExec(testEnd, childEnd)) {
             childEnd.reset();
         }
     }
