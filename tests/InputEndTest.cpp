@@ -3,12 +3,13 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include "InProcessRun.hpp"
 #include "Transcript.hpp"
+#include "console/WordReader.hpp"
 
 namespace {
 
@@ -19,6 +20,10 @@ struct Cut {
     std::string input;
     std::string output;  // all the run writes before it finds the input ended
     std::size_t drawsMade;
+    // Where a failed read cuts the last word instead, that word is not used:
+    // the run writes only what came before it.
+    std::optional<std::string> outputWhenCut = std::nullopt;
+    std::size_t drawsWhenCut = 0;
 };
 
 // Names the row in test output instead of dumping its bytes.
@@ -27,18 +32,21 @@ void PrintTo(const Cut& row, std::ostream* os) {
 }
 
 const std::string secondNamePrompt = "Please enter the name of the second waiter\n";
+const std::string askedToPay = firstScreen + leavePrompt + billIs("50") + payPrompt;
 
 const auto cuts = testing::Values(
     Cut{"noInput", "", firstNamePrompt, 0}, Cut{"onlyBlanks", " \n\t\r\n", firstNamePrompt, 0},
-    Cut{"oneName", "Ann", firstNamePrompt + secondNamePrompt, 0},
+    Cut{"oneName", "Ann", firstNamePrompt + secondNamePrompt, 0, firstNamePrompt},
     Cut{"bothNames", "Ann Bob\n", firstScreen, 0},
     Cut{"afterRequests", "Ann Bob 6 9 ", session({details("4", "5", "50"), invalidRequest}), 2},
-    Cut{"lastWordUnended", "Ann Bob 6", session({details("4", "5", "50")}), 1},
-    Cut{"seatCount", "Ann Bob 1", firstScreen + seatPrompt, 1},
+    Cut{"lastWordUnended", "Ann Bob 6", session({details("4", "5", "50")}), 1, firstScreen},
+    Cut{"seatCount", "Ann Bob 1", firstScreen + seatPrompt, 1, firstScreen},
+    Cut{"seatCountEnded", "Ann Bob 1 ", firstScreen + seatPrompt, 1},
     Cut{"leaveCount", "Ann Bob 2\n", firstScreen + leavePrompt, 1},
-    Cut{"payment", "Ann Bob 2 1", firstScreen + leavePrompt + billIs("50") + payPrompt, 1},
-    Cut{"orderCount", "Ann Bob 3", firstScreen + orderPrompt, 1},
-    Cut{"cancelCount", "Ann Bob 4", firstScreen + cancelPrompt, 1});
+    Cut{"leaveCountUnended", "Ann Bob 2 1", askedToPay, 1, firstScreen + leavePrompt, 1},
+    Cut{"payment", "Ann Bob 2 1 12", askedToPay + menu, 1, askedToPay, 1},
+    Cut{"orderCount", "Ann Bob 3", firstScreen + orderPrompt, 1, firstScreen},
+    Cut{"cancelCount", "Ann Bob 4", firstScreen + cancelPrompt, 1, firstScreen});
 
 std::string cutName(const testing::TestParamInfo<Cut>& row) {
     return row.param.label;
@@ -58,31 +66,35 @@ TEST_P(InputEndTest, StopsWritingAndReportsOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(Prompts, InputEndTest, cuts, cutName);
 
 // A read that fails where the input would have ended: what was written is
-// kept, and the system's reason is given.
+// kept, a word the failure cuts is not acted on, and the system's reason is
+// given.
 class InputFailureTest : public testing::TestWithParam<Cut> {};
 
 TEST_P(InputFailureTest, StopsWithTheSystemsReason) {
     FakeSystem system;
     system.input = GetParam().input;
-    system.errorAtEnd = EISDIR;
+    system.errorAtEnd = EIO;
     const InProcessRun run = runInProcess(system, always(1));
     EXPECT_EQ(run.status, exitStatus::inputUnusable);
-    EXPECT_EQ(run.output, GetParam().output);
-    EXPECT_EQ(run.errors, "table-service: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(run.output, GetParam().outputWhenCut.value_or(GetParam().output));
+    EXPECT_EQ(run.drawsMade,
+              GetParam().outputWhenCut ? GetParam().drawsWhenCut : GetParam().drawsMade);
+    EXPECT_EQ(run.errors, "table-service: cannot read standard input: Input/output error\n");
     EXPECT_EQ(run.system.readsAfterTheEnd, 1U) << "a failed read is not tried again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Prompts, InputFailureTest, cuts, cutName);
 
-TEST(InputFailureTest, NonBlockingInputIsAFailureLikeAnyOther) {
+// A word too long to keep, cut by a failed read while it is read through, is
+// no answer either: the failure is reported, not the word.
+TEST(InputFailureTest, CutsAWordTooLongToKeep) {
     FakeSystem system;
-    system.input = "Ann Bob 6 ";
-    system.errorAtEnd = EAGAIN;
+    system.input = "Ann Bob 3 " + std::string(maxWordLength + 10, '5');
+    system.errorAtEnd = EIO;
     const InProcessRun run = runInProcess(system, always(1));
     EXPECT_EQ(run.status, exitStatus::inputUnusable);
-    EXPECT_EQ(run.errors, "table-service: cannot read standard input: " +
-                              std::generic_category().message(EAGAIN) + "\n");
-    EXPECT_EQ(run.system.readsAfterTheEnd, 1U);
+    EXPECT_EQ(run.output, firstScreen + orderPrompt);
+    EXPECT_EQ(run.errors, "table-service: cannot read standard input: Input/output error\n");
 }
 
 }  // namespace

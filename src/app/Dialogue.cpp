@@ -1,12 +1,11 @@
 #include "app/Dialogue.hpp"
 
-#include <istream>
 #include <ostream>
 
 #include "app/AnswerParsing.hpp"
 #include "console/TextWriter.hpp"
 
-Dialogue::Dialogue(std::istream& input, std::ostream& output) : words(input), out(output) {}
+Dialogue::Dialogue(InputBuffer& input, std::ostream& output) : words(input), out(output) {}
 
 void Dialogue::write(std::string_view lines) const {
     TextWriter(out).text(lines);
@@ -19,14 +18,14 @@ WordRead Dialogue::readName() {
 
 WordRead Dialogue::readAnswer() {
     const WordRead read = readName();
-    if (read == WordRead::tooLong) {
-        words.skipRestOfWord();
+    if (read == WordRead::tooLong && !words.skipRestOfWord()) {
+        return WordRead::none;  // cut by a failed read: not an answer at all
     }
     return read;
 }
 
 bool Dialogue::inputEnded() const {
-    return words.stream().fail();
+    return words.exhausted();
 }
 
 bool Dialogue::outputFailed() const {

@@ -4,15 +4,16 @@
 #include <optional>
 #include <string_view>
 
+#include "console/InputBuffer.hpp"
 #include "console/WordReader.hpp"
 
 // The console's side of the conversation: text out, one word per answer in.
-// A read that finds the input ended (or failed) answers nothing, and the
-// stream stays failed, so the request in progress stops without writing more.
+// A read that finds the input ended (or failed) answers nothing, and nothing
+// more comes, so the request in progress stops without writing more.
 // Once the output has failed, nothing more is read.
 class Dialogue {
   public:
-    Dialogue(std::istream& input, std::ostream& output);
+    Dialogue(InputBuffer& input, std::ostream& output);
 
     [[nodiscard]] std::ostream& output() const { return out; }
     // Whole lines, each ended by its newline.

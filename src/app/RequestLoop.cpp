@@ -116,7 +116,7 @@ std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
 
 }  // namespace
 
-SessionEnding runRequestLoop(std::istream& input, std::ostream& output,
+SessionEnding runRequestLoop(InputBuffer& input, std::ostream& output,
                              const WaiterDraw& drawWaiterOnDuty) {
     Dialogue dialogue(input, output);
     Table sharedTable(4, 50.0, 5);

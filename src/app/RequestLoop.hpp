@@ -3,6 +3,8 @@
 #include <functional>
 #include <iosfwd>
 
+#include "console/InputBuffer.hpp"
+
 // Draws the waiter on duty for one request: 1 for the first, else the second.
 using WaiterDraw = std::function<int()>;
 
@@ -11,5 +13,5 @@ using WaiterDraw = std::function<int()>;
 enum class SessionEnding { checkRequested, inputEnded, nameTooLong };
 
 // The dialogue from the name prompts to the check, or until it cannot go on.
-[[nodiscard]] SessionEnding runRequestLoop(std::istream& input, std::ostream& output,
+[[nodiscard]] SessionEnding runRequestLoop(InputBuffer& input, std::ostream& output,
                                            const WaiterDraw& drawWaiterOnDuty);

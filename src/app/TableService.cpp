@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <ostream>
-#include <string>
 #include <string_view>
 
 #include "app/CommandLine.hpp"
@@ -49,11 +48,15 @@ int runTableService(std::span<const char* const> arguments, Console& console, st
         case CommandLine::Request::unrecognized:
             return reportError(errors,
                                "unrecognized argument '" +
-                                   std::string(commandLine.unrecognizedArgument) +
+                                   printable(commandLine.unrecognizedArgument) +
                                    "'\nTry 'table-service --help'.",
                                exitStatus::badCommandLine);
         case CommandLine::Request::session:
             ending = runRequestLoop(console.input(), output, drawWaiterOnDuty);
+            if (*ending == SessionEnding::checkRequested) {
+                // What follows the check is left to whoever reads the input next.
+                console.input().giveBackUnused();
+            }
             break;
     }
     // The last write carries most of a scripted run's output: its failure is

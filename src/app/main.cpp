@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/MemoryExhaustion.hpp"
 #include "app/TableService.hpp"
 #include "console/Console.hpp"
 #include "console/SystemCalls.hpp"
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
     Console console(
         [](std::span<char> into) { return readSome(standardInputDescriptor, into); },
         [](std::string_view bytes) { return writeSome(standardOutputDescriptor, bytes); },
+        [](std::size_t count) { giveBack(standardInputDescriptor, count); },
         prepareStandardStreams());
+    const MemoryExhaustionExit onMemoryExhausted(console);
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     // The generator is left unseeded on purpose: its default sequence picks the
     // waiters, the same in every run.

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-Console::Console(ReadCall readCall, WriteCall writeCall, LineEnds lineEnds)
+Console::Console(ReadCall readCall, WriteCall writeCall, GiveBackCall giveBackCall,
+                 LineEnds lineEnds)
     : outputBuffer(std::move(writeCall), lineEnds),
       outputStream(&outputBuffer),
-      inputBuffer(std::move(readCall), outputStream),
-      inputStream(&inputBuffer) {}
+      inputBuffer(std::move(readCall), std::move(giveBackCall), outputStream) {}

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <istream>
 #include <ostream>
 
 #include "console/InputBuffer.hpp"
 #include "console/OutputBuffer.hpp"
 #include "console/SystemCalls.hpp"
 
-// Standard input and output as streams over the console's own buffers: the
-// output held until the program is about to wait for input (or the buffer is
-// full, or it is flushed), the input read in blocks.
+// Standard input and output over the console's own buffers: the output held
+// until the program is about to wait for input (or the buffer is full, or it
+// is flushed), the input read in blocks.
 class Console {
   public:
-    Console(ReadCall readCall, WriteCall writeCall, LineEnds lineEnds);
+    Console(ReadCall readCall, WriteCall writeCall, GiveBackCall giveBackCall, LineEnds lineEnds);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
     Console(Console&&) = delete;
     Console& operator=(Console&&) = delete;
     ~Console() = default;
 
-    [[nodiscard]] std::istream& input() { return inputStream; }
+    [[nodiscard]] InputBuffer& input() { return inputBuffer; }
     [[nodiscard]] std::ostream& output() { return outputStream; }
 
     // The errno of the read or write that failed, or 0.
@@ -30,5 +29,4 @@ class Console {
     OutputBuffer outputBuffer;
     std::ostream outputStream;
     InputBuffer inputBuffer;
-    std::istream inputStream;
 };

@@ -4,15 +4,18 @@
 #include <utility>
 
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the block is filled by reads
-InputBuffer::InputBuffer(ReadCall readCall, std::ostream& tiedOutput)
-    : read(std::move(readCall)), tied(tiedOutput) {}
+InputBuffer::InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, std::ostream& tiedOutput)
+    : read(std::move(readCall)), giveBack(std::move(giveBackCall)), tied(tiedOutput) {}
 
-InputBuffer::int_type InputBuffer::underflow() {
-    if (gptr() < egptr()) {
-        return traits_type::to_int_type(*gptr());
+InputBuffer::Refill InputBuffer::refill() {
+    next = 0;
+    filled = 0;
+    if (ended) {
+        return failed != 0 || tied.fail() ? Refill::stopped : Refill::end;
     }
-    if (ended || !tied.flush()) {
-        return traits_type::eof();
+    if (!tied.flush()) {
+        ended = true;
+        return Refill::stopped;
     }
     Transfer got;
     do {
@@ -21,8 +24,16 @@ InputBuffer::int_type InputBuffer::underflow() {
     if (got.error != 0 || got.count == 0) {
         failed = got.error;
         ended = true;
-        return traits_type::eof();
+        return failed != 0 ? Refill::stopped : Refill::end;
     }
-    setg(block.data(), block.data(), block.data() + got.count);
-    return traits_type::to_int_type(block.front());
+    filled = got.count;
+    return Refill::more;
+}
+
+void InputBuffer::giveBackUnused() {
+    if (next < filled) {
+        giveBack(filled - next);
+    }
+    next = filled;
+    ended = true;
 }

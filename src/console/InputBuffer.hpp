@@ -5,36 +5,54 @@
 #include <functional>
 #include <ostream>
 #include <span>
-#include <streambuf>
+#include <string_view>
 
 #include "console/SystemCalls.hpp"
 
 // One read call on the input descriptor.
 using ReadCall = std::function<Transfer(std::span<char> into)>;
+// Hands the last `count` bytes read back to the input descriptor.
+using GiveBackCall = std::function<void(std::size_t count)>;
 
-// A stream buffer over an input descriptor, refilled in blocks of 64 KiB.
-// Before each refill it writes what the tied output holds, so that every
-// prompt is out before the program waits for its answer; once that output
-// has failed, nothing more is read. The end of input is final: once a read
-// has found it, none follows. A failed read ends the input too, and the
+// The input descriptor read in blocks of 64 KiB, whose bytes a reader takes
+// where they lie. Before each refill it writes what the tied output holds, so
+// that every prompt is out before the program waits for its answer; once that
+// output has failed, nothing more is read. The end of input is final: once a
+// read has found it, none follows. A failed read ends the input too, and the
 // buffer keeps the system's reason.
-class InputBuffer final : public std::streambuf {
+class InputBuffer {
   public:
     static constexpr std::size_t capacity = 65536;
 
-    InputBuffer(ReadCall readCall, std::ostream& tiedOutput);
+    InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, std::ostream& tiedOutput);
+
+    // The bytes read and not yet used.
+    [[nodiscard]] std::string_view unused() const { return {block.data() + next, filled - next}; }
+    void use(std::size_t count) { next += count; }
+
+    enum class Refill {
+        more,     // a new block holds more bytes
+        end,      // the input has ended
+        stopped,  // a read failed, or the tied output did: what came before may be cut
+    };
+    // Reads the next block; call once every byte is used.
+    [[nodiscard]] Refill refill();
+
+    // Hands the unused bytes back to the descriptor, where it can take them,
+    // and reads no more.
+    void giveBackUnused();
 
     // The errno of the read that failed, or 0.
     [[nodiscard]] int failure() const { return failed; }
 
-  protected:
-    int_type underflow() override;
-
   private:
     ReadCall read;
+    GiveBackCall giveBack;
     std::ostream& tied;
-    bool ended = false;  // by its end or by a failed read
+    bool ended = false;  // by its end, a failed read, or the tied output's failure
     int failed = 0;
+    std::size_t next = 0;
+    std::size_t filled = 0;
     // Left unwritten until read into: zeroing it would cost every start-up its pages.
     std::array<char, capacity> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
 };

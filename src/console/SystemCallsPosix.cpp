@@ -1,3 +1,5 @@
+#include <poll.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -5,14 +7,65 @@
 
 #include "console/SystemCalls.hpp"
 
+namespace {
+
+// Two names for one value on some systems, two values on others.
+constexpr int alsoWouldBlock = EWOULDBLOCK;
+
+bool wouldBlock(int error) {
+    return error == EAGAIN || error == alsoWouldBlock;
+}
+
+// Waits, without a time limit, until the descriptor is ready for the events;
+// gives the errno of a wait that failed, or 0.
+int awaitReady(int descriptor, short events) {
+    pollfd watched{descriptor, events, 0};
+    for (;;) {
+        const int ready = poll(&watched, 1, -1);
+        if (ready > 0) {
+            return (watched.revents & POLLNVAL) != 0 ? EBADF : 0;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return errno;
+        }
+    }
+}
+
+// Makes the call until it is not refused for want of readiness.
+template <typename Call>
+Transfer untilReady(int descriptor, short events, Call call) {
+    for (;;) {
+        const ssize_t moved = call();
+        if (moved >= 0) {
+            return {static_cast<std::size_t>(moved), 0};
+        }
+        const int error = errno;
+        if (!wouldBlock(error)) {
+            return {0, error};
+        }
+        if (const int waitError = awaitReady(descriptor, events); waitError != 0) {
+            return {0, waitError};
+        }
+    }
+}
+
+}  // namespace
+
 Transfer readSome(int descriptor, std::span<char> into) {
-    const ssize_t got = read(descriptor, into.data(), into.size());
-    return got < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(got), 0};
+    return untilReady(descriptor, POLLIN,
+                      [&] { return read(descriptor, into.data(), into.size()); });
 }
 
 Transfer writeSome(int descriptor, std::string_view bytes) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    return written < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(written), 0};
+    return untilReady(descriptor, POLLOUT,
+                      [&] { return write(descriptor, bytes.data(), bytes.size()); });
+}
+
+// A pipe or a terminal refuses with ESPIPE, which leaves it as it was.
+void giveBack(int descriptor, std::size_t count) {
+    if (count > 0) {
+        static_cast<void>(lseek(descriptor, -static_cast<off_t>(count), SEEK_CUR));
+    }
 }
 
 LineEnds prepareStandardStreams() {

@@ -28,6 +28,10 @@ Transfer writeSome(int descriptor, std::string_view bytes) {
     return written < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(written), 0};
 }
 
+// Standard input is in text mode, where byte offsets do not match the bytes
+// read: the unused input is not handed back.
+void giveBack(int /*descriptor*/, std::size_t /*count*/) {}
+
 // In binary mode the count a write gives is the count of the bytes it took;
 // text mode's CRs would hide from it. The output buffer writes them instead.
 LineEnds prepareStandardStreams() {

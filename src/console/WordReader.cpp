@@ -1,57 +1,103 @@
 #include "console/WordReader.hpp"
 
-#include <streambuf>
+#include <algorithm>
+#include <array>
+
+// A word that fits in a block is never too long, so only one that crosses a
+// refill is counted.
+static_assert(InputBuffer::capacity <= maxWordLength);
 
 namespace {
 
-using Traits = std::istream::traits_type;
+constexpr std::array<bool, 256> blankBytes = [] {
+    std::array<bool, 256> blanks{};
+    for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        blanks.at(static_cast<unsigned char>(blank)) = true;
+    }
+    return blanks;
+}();
 
-bool isEnd(Traits::int_type c) {
-    return Traits::eq_int_type(c, Traits::eof());
+bool isBlank(char c) {
+    return blankBytes[static_cast<unsigned char>(
+        c)];  // NOLINT(cppcoreguidelines-pro-bounds-constant-array-index): a byte indexes 256
+}
+
+std::size_t blanksAtFront(std::string_view text) {
+    return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isBlank) -
+                                    text.begin());
+}
+
+std::size_t wordAtFront(std::string_view text) {
+    return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isBlank) - text.begin());
 }
 
 }  // namespace
 
-WordReader::WordReader(std::istream& input)
-    : in(input), characters(std::use_facet<std::ctype<char>>(input.getloc())) {
-    text.reserve(32);
+WordRead WordReader::noWord() {
+    current = {};
+    noMoreWords = true;
+    return WordRead::none;
 }
 
 WordRead WordReader::readWord() {
-    text.clear();
-    if (!in.good()) {
-        in.setstate(std::ios::failbit);
-        return WordRead::none;
-    }
-    std::streambuf& source = *in.rdbuf();
-    Traits::int_type next = source.sgetc();
-    while (!isEnd(next) && isBlank(next)) {
-        next = source.snextc();
-    }
-    if (isEnd(next)) {
-        in.setstate(std::ios::eofbit | std::ios::failbit);
-        return WordRead::none;
-    }
-    do {
-        if (text.size() == maxWordLength) {
-            return WordRead::tooLong;
+    std::string_view rest = in.unused();
+    std::size_t blanks = blanksAtFront(rest);
+    while (blanks == rest.size()) {
+        if (in.refill() != InputBuffer::Refill::more) {
+            return noWord();
         }
-        text.push_back(Traits::to_char_type(next));
-        next = source.snextc();
-    } while (!isEnd(next) && !isBlank(next));
-    if (isEnd(next)) {
-        in.setstate(std::ios::eofbit);
+        rest = in.unused();
+        blanks = blanksAtFront(rest);
     }
-    return WordRead::word;
+    rest.remove_prefix(blanks);
+    in.use(blanks);
+    const std::size_t length = wordAtFront(rest);
+    if (length < rest.size()) {
+        current = rest.substr(0, length);
+        in.use(length);
+        return WordRead::word;
+    }
+    return readAcrossRefills(rest);
 }
 
-void WordReader::skipRestOfWord() {
-    std::streambuf& source = *in.rdbuf();
-    Traits::int_type next = source.sgetc();
-    while (!isEnd(next) && !isBlank(next)) {
-        next = source.snextc();
+WordRead WordReader::readAcrossRefills(std::string_view start) {
+    crossing.assign(start);
+    in.use(start.size());
+    for (;;) {
+        const InputBuffer::Refill refill = in.refill();
+        if (refill == InputBuffer::Refill::stopped) {
+            return noWord();
+        }
+        const std::string_view rest = in.unused();
+        const std::size_t length = wordAtFront(rest);
+        const std::size_t kept = std::min(length, maxWordLength - crossing.size());
+        crossing.append(rest.substr(0, kept));
+        in.use(kept);
+        current = crossing;
+        if (kept < length) {
+            return WordRead::tooLong;
+        }
+        if (refill == InputBuffer::Refill::end || length < rest.size()) {
+            return WordRead::word;
+        }
     }
-    if (isEnd(next)) {
-        in.setstate(std::ios::eofbit);
+}
+
+bool WordReader::skipRestOfWord() {
+    for (;;) {
+        const std::string_view rest = in.unused();
+        const std::size_t length = wordAtFront(rest);
+        in.use(length);
+        if (length < rest.size()) {
+            return true;
+        }
+        const InputBuffer::Refill refill = in.refill();
+        if (refill == InputBuffer::Refill::stopped) {
+            noWord();
+            return false;
+        }
+        if (refill == InputBuffer::Refill::end) {
+            return true;
+        }
     }
 }

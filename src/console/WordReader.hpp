@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
-#include <locale>
 #include <string>
 #include <string_view>
+
+#include "console/InputBuffer.hpp"
 
 // The longest word kept; a longer one is too long to be an answer, and memory
 // stays bounded whatever the input.
@@ -13,30 +13,34 @@ inline constexpr std::size_t maxWordLength = 65536;
 enum class WordRead {
     word,     // a whole word, now in word()
     tooLong,  // its first maxWordLength bytes are in word(); the rest is unread
-    none,     // the input ended (or failed) before a word; the stream has failed
+    none,     // the input ended or failed before a whole word
 };
 
-// Reads whitespace-separated words from a stream, as `input >> word` would,
-// but keeps no more of a word than the limit, in one string used again for
-// each word. A word ended by the end of input sets eofbit, so that nothing is
-// read after it.
+// Reads words separated by blanks (space, tab, and the line and page ends), as
+// `input >> word` does in the "C" locale. A word is taken where it lies in the
+// input's block, and copied only when it reaches across a refill, so that no
+// more of it is kept than the limit. A word that a failed read cuts is not a
+// word: the input ends at the last whole one.
 class WordReader {
   public:
-    explicit WordReader(std::istream& input);
+    explicit WordReader(InputBuffer& input) : in(input) {}
 
     [[nodiscard]] WordRead readWord();
-    // Reads through what is left of a word too long to keep.
-    void skipRestOfWord();
+    // Reads through what is left of a word too long to keep; false when a
+    // failed read cut it.
+    [[nodiscard]] bool skipRestOfWord();
 
-    [[nodiscard]] std::string_view word() const { return text; }
-    [[nodiscard]] const std::istream& stream() const { return in; }
+    // Valid until the next read.
+    [[nodiscard]] std::string_view word() const { return current; }
+    // Whether a read has found no word: nothing more will come.
+    [[nodiscard]] bool exhausted() const { return noMoreWords; }
 
   private:
-    [[nodiscard]] bool isBlank(std::istream::int_type c) const {
-        return characters.is(std::ctype_base::space, std::istream::traits_type::to_char_type(c));
-    }
+    WordRead noWord();
+    WordRead readAcrossRefills(std::string_view start);
 
-    std::istream& in;
-    const std::ctype<char>& characters;  // the stream's own notion of a blank
-    std::string text;
+    InputBuffer& in;
+    std::string_view current;
+    std::string crossing;  // a word that reaches across a refill
+    bool noMoreWords = false;
 };

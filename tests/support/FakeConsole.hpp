@@ -24,12 +24,14 @@ struct FakeSystem {
     std::size_t room = unlimited;  // bytes written before a write fails with ENOSPC
     std::size_t bytesPerWrite = unlimited;  // more is left to the next write
     int interruptions = 0;                  // calls that fail with EINTR before each real one
+    bool writesTakeNothing = false;         // every write takes no byte and gives no reason
 
     // What happened.
     std::string written;
     std::size_t consumed = 0;
     std::size_t readsAfterTheEnd = 0;
-    std::vector<std::string> calls;  // "read N", "write N", "write failed"
+    std::size_t givenBack = 0;       // bytes read but handed back unused
+    std::vector<std::string> calls;  // "read N", "write N", "write failed", "give back N"
 
     Transfer read(std::span<char> into) {
         if (interrupt()) {
@@ -51,6 +53,10 @@ struct FakeSystem {
         if (interrupt()) {
             return {0, EINTR};
         }
+        if (writesTakeNothing) {
+            calls.emplace_back("write 0");
+            return {0, 0};
+        }
         const std::size_t count = std::min({bytes.size(), bytesPerWrite, room - written.size()});
         if (count == 0) {
             calls.emplace_back("write failed");
@@ -59,6 +65,11 @@ struct FakeSystem {
         written.append(bytes.substr(0, count));
         calls.push_back("write " + std::to_string(count));
         return {count, 0};
+    }
+
+    void giveBack(std::size_t count) {
+        givenBack += count;
+        calls.push_back("give back " + std::to_string(count));
     }
 
   private:
@@ -80,5 +91,6 @@ struct FakeSystem {
 // A console over the fake calls, with the given line ends.
 inline Console consoleOver(FakeSystem& system, LineEnds lineEnds = LineEnds::newline) {
     return {[&system](std::span<char> into) { return system.read(into); },
-            [&system](std::string_view bytes) { return system.write(bytes); }, lineEnds};
+            [&system](std::string_view bytes) { return system.write(bytes); },
+            [&system](std::size_t count) { system.giveBack(count); }, lineEnds};
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <new>
+
+#include "console/Console.hpp"
+
+// While it lives, memory running out anywhere ends the program at once: what
+// the console's output holds is written, then "table-service: memory
+// exhausted" goes to standard error, and the program exits with status 1.
+// It works as the allocator's new-handler, which every failed allocation calls
+// before anything is thrown, so it holds even where no exception could be
+// made any more; nothing it does allocates.
+class MemoryExhaustionExit {
+  public:
+    explicit MemoryExhaustionExit(Console& console);
+    MemoryExhaustionExit(const MemoryExhaustionExit&) = delete;
+    MemoryExhaustionExit& operator=(const MemoryExhaustionExit&) = delete;
+    MemoryExhaustionExit(MemoryExhaustionExit&&) = delete;
+    MemoryExhaustionExit& operator=(MemoryExhaustionExit&&) = delete;
+    ~MemoryExhaustionExit();
+
+  private:
+    std::new_handler previous;
+};
