@@ -53,6 +53,11 @@ bool closeOnExec(const Descriptor& one, const Descriptor& other) {
            fcntl(other.get(), F_SETFD, FD_CLOEXEC) >= 0;
 }
 
+bool setNonBlocking(int descriptor) {
+    const int flags = fcntl(descriptor, F_GETFL);
+    return flags >= 0 && fcntl(descriptor, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
 struct Pipe {
     Descriptor readEnd;
     Descriptor writeEnd;
@@ -215,6 +220,14 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
             _exit(127);
         }
         static_cast<void>(std::signal(SIGPIPE, options.pipeSignalIgnored ? SIG_IGN : SIG_DFL));
+        if (options.nonBlocking &&
+            (!setNonBlocking(STDIN_FILENO) || !setNonBlocking(STDOUT_FILENO))) {
+            _exit(127);
+        }
+        const rlimit addressSpace{options.addressSpaceLimit, options.addressSpaceLimit};
+        if (options.addressSpaceLimit > 0 && setrlimit(RLIMIT_AS, &addressSpace) != 0) {
+            _exit(127);
+        }
         execv(path.c_str(), argv.data());
         _exit(127);
     }
@@ -232,8 +245,7 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
         platform->output = std::move(fromChild.readEnd);
     }
     platform->errors = std::move(errorsFromChild.readEnd);
-    const int flags = fcntl(platform->input.get(), F_GETFL);
-    if (flags < 0 || fcntl(platform->input.get(), F_SETFL, flags | O_NONBLOCK) < 0) {
+    if (!setNonBlocking(platform->input.get())) {
         platform->input.reset();  // a send would block the test: send nothing
     }
     if (options.outputUnread) {

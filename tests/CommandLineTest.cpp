@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,60 @@ INSTANTIATE_TEST_SUITE_P(
                   exitStatus::badCommandLine,
                   "",
                   "table-service: unrecognized argument ''\n" + tryHelp},
+        Arguments{"helpThenMore", {"--help", "extra"}, exitStatus::success, usage, ""},
+        Arguments{"helpCut",
+                  {"--hel"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: unrecognized argument '--hel'\n" + tryHelp},
+        Arguments{"helpExtended",
+                  {"--helpx"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: unrecognized argument '--helpx'\n" + tryHelp},
+        Arguments{"helpPrefixOfAnother",
+                  {"--hello"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: unrecognized argument '--hello'\n" + tryHelp},
+        Arguments{"versionExtended",
+                  {"--versions"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: unrecognized argument '--versions'\n" + tryHelp},
+        // Control bytes are shown as escapes, never handed to the terminal.
+        Arguments{"controlBytes",
+                  {"\x1b[2J\a\b\t\n\v\f\r\x01\x7f\x1f"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: unrecognized argument "
+                  "'\\e[2J\\a\\b\\t\\n\\v\\f\\r\\001\\177\\037'\n" +
+                      tryHelp},
+        Arguments{"printableKeptAsGiven",
+                  {"caf\xc3\xa9 \\e ~"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: unrecognized argument 'caf\xc3\xa9 \\e ~'\n" + tryHelp},
         Arguments{"unknownBeforeHelp",
                   {"--verbose", "--help"},
                   exitStatus::badCommandLine,
                   "",
                   "table-service: unrecognized argument '--verbose'\n" + tryHelp}),
     [](const testing::TestParamInfo<Arguments>& row) { return row.param.label; });
+
+// The error stream is tied to the output for the run only: the runtime
+// flushes its tie after main, when the console is gone.
+TEST(ErrorStreamTest, GetsItsOwnTieBackAfterTheRun) {
+    FakeSystem system;
+    system.input = "Ann Bob 7";
+    std::ostringstream earlierTie;
+    std::ostringstream errors;
+    errors.tie(&earlierTie);
+    {
+        Console console = consoleOver(system);
+        EXPECT_EQ(runTableService({}, console, errors, [] { return 1; }), exitStatus::success);
+        EXPECT_EQ(errors.tie(), &earlierTie);
+    }
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -81,6 +82,107 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1, firstNamePrompt,
                       "table-service: a waiter's name may be at most 65536 bytes long\n", false}),
     [](const testing::TestParamInfo<BrokenConsole>& row) { return row.param.label; });
+
+// What follows the check in a file is left to the next reader of it.
+TEST(InputOffsetTest, NextReaderOfTheFileGetsWhatFollowsTheCheck) {
+    const ProgramRun run =
+        runInShell(R"(f=$(mktemp) && printf 'Ann Bob 7\n6 for the next reader\n' >"$f" &&)"
+                   R"( { "$0" >/dev/null; cat; } <"$f"; s=$?; rm -f "$f"; exit $s)");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.output, "\n6 for the next reader\n");
+    EXPECT_EQ(run.errors, "");
+}
+
+// Standard input and output left non-blocking by another program are waited
+// on: a long session through pipes, and one at a terminal.
+TEST(NonBlockingConsoleTest, PipesCarryAWholeLongSession) {
+    std::string requests;
+    std::string answers;
+    for (int request = 0; request < 2000; ++request) {
+        requests += "6 ";
+        answers += details("4", "5", "50") + menu;
+    }
+    const ProgramRun run =
+        runProgram(program, "Ann Bob " + requests + "7", std::chrono::seconds(60),
+                   {.arguments = {}, .nonBlocking = true});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(run.output == firstScreen + answers + charge) << "output differs";
+}
+
+TEST(NonBlockingConsoleTest, TerminalWaitsForEachAnswer) {
+    ChildProcess child(program, {.arguments = {}, .terminal = true, .nonBlocking = true});
+    ASSERT_TRUE(child.started());
+    const auto limit = std::chrono::seconds(10);
+    EXPECT_EQ(child.readOutput(firstNamePrompt.size(), limit), firstNamePrompt);
+    ASSERT_TRUE(child.send("Ann Bob\n", limit));
+    const std::string rest = firstScreen.substr(firstNamePrompt.size());
+    EXPECT_EQ(child.readOutput(rest.size(), limit), rest);
+    ASSERT_TRUE(child.send("7\n", limit));
+    EXPECT_EQ(child.readOutput(charge.size(), limit), charge);
+    const ProgramRun run = child.finish(limit);
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+// Control bytes in an argument reach the terminal as escapes.
+TEST(CommandLineProgramTest, ArgumentIsNamedWithoutItsControlBytes) {
+    const ProgramRun run =
+        runProgram(program, "", std::chrono::seconds(10), {.arguments = {"\x1b[2J\r"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "table-service: unrecognized argument '\\e[2J\\r'\nTry 'table-service --help'.\n");
+}
+
+constexpr bool addressSanitized() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+    return __has_feature(address_sanitizer);
+#else
+    return false;
+#endif
+}
+
+// Under any limit of its address space the program either completes, fails
+// to start at all, or writes what it holds and says that memory ran out:
+// never an abort. Long names make it allocate during the session.
+TEST(MemoryLimitTest, RunsOutOfMemoryOnlyWithItsMessage) {
+    if (addressSanitized()) {
+        GTEST_SKIP() << "AddressSanitizer needs more address space than any limit tried";
+    }
+    const std::string first(60000, 'a');
+    const std::string second(60000, 'b');
+    const std::string input = first + " " + second + " 6 5 1 2 6 7";
+    const std::string expected =
+        session({details("4", "5", "50"), tipLine(first, "0") + tipLine(second, "0"), seatPrompt,
+                 details("6", "5", "50")}) +
+        charge;
+    int completed = 0;
+    int exhausted = 0;
+    for (std::size_t limit = 2U << 20U; limit <= 24U << 20U; limit += 32U << 10U) {
+        SCOPED_TRACE("address space limit " + std::to_string(limit));
+        const ProgramRun run = runProgram(program, input, std::chrono::seconds(20),
+                                          {.arguments = {}, .addressSpaceLimit = limit});
+        ASSERT_TRUE(run.finished);
+        if (run.exitStatus == 127) {
+            EXPECT_EQ(run.output, "") << "it failed after it started";
+        } else if (run.exitStatus == 1) {
+            ++exhausted;
+            EXPECT_EQ(run.errors, "table-service: memory exhausted\n");
+            EXPECT_TRUE(expected.starts_with(run.output)) << "output altered";
+        } else {
+            ASSERT_EQ(run.exitStatus, 0) << run.errors;
+            ++completed;
+            EXPECT_TRUE(run.output == expected) << "output differs";
+        }
+    }
+    EXPECT_GT(exhausted, 0) << "no limit tried made the session run out of memory";
+    EXPECT_GT(completed, 0) << "no limit tried let the session complete";
+}
 
 TEST(ClosedPipeTest, EndsTheProgramQuietlyByDefault) {
     const ProgramRun run = runProgram(program, "Ann Bob 6 7\n", std::chrono::seconds(10),

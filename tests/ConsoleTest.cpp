@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(Points, FullDeviceTest,
                              return row.param.label;
                          });
 
+// A write that takes nothing and gives no reason is a failure, not progress
+// to wait on.
+TEST(FullDeviceTest, WriteThatTakesNothingFailsTheOutput) {
+    FakeSystem system;
+    system.writesTakeNothing = true;
+    const InProcessRun run = runEveryRequest(system);
+    EXPECT_EQ(run.status, exitStatus::outputFailed);
+    EXPECT_EQ(run.errors, "table-service: cannot write to standard output: Input/output error\n");
+    EXPECT_EQ(run.system.calls, std::vector<std::string>{"write 0"});
+}
+
 // The answers to the command line are written at exit, and may fail there.
 class AnswerAtExitTest : public testing::TestWithParam<const char*> {};
 

@@ -1,6 +1,7 @@
 // Whole dialogues through the request loop, with the waiter draws scripted.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"leavingBeyondTheRange", "2 -2147483644 2 -2147483643 0 6", always(1),
                 afterEach({leavePrompt + outOfRange, leavePrompt + billIs("50") + payPrompt,
                            details("2147483647", "5", "50")})},
+        Session{"leavingTheMostNegative", "2 -2147483648 6", always(1),
+                afterEach({leavePrompt + outOfRange, details("4", "5", "50")})},
         Session{"ordersAtTheTopOfTheRange", "3 2147483643 3 2147483642 6 5", always(1),
                 afterEach({orderPrompt + outOfRange, orderPrompt,
                            details("4", "2147483647", "2.14748e+10"), tips("1", "0")})},
@@ -120,6 +123,41 @@ TEST(RequestLoopTest, CheckRightAwayEndsTheRunAndReadsNoMore) {
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.system.input.substr(run.system.consumed), "6\n");
 }
+
+// What follows the check's word is handed back to the input unused, from the
+// blank right after it, however the reads fell.
+struct AfterTheCheck {
+    const char* label;
+    std::size_t bytesPerRead;
+    std::string rest;  // the input after "Ann Bob 7"
+    std::size_t givenBack;
+};
+
+void PrintTo(const AfterTheCheck& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class AfterTheCheckTest : public testing::TestWithParam<AfterTheCheck> {};
+
+TEST_P(AfterTheCheckTest, IsHandedBackFromTheBlankAfterIt) {
+    FakeSystem system;
+    system.input = "Ann Bob 7" + GetParam().rest;
+    system.bytesPerRead = GetParam().bytesPerRead;
+    const InProcessRun run = runInProcess(system, always(1));
+    EXPECT_EQ(run.status, exitStatus::success);
+    EXPECT_EQ(run.output, session({}) + charge);
+    EXPECT_EQ(run.system.givenBack, GetParam().givenBack);
+    EXPECT_EQ(run.system.consumed - run.system.givenBack, 9U) << "through the 7";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, AfterTheCheckTest,
+    testing::Values(AfterTheCheck{"sameBlock", FakeSystem::unlimited, "\n6 more\n", 8},
+                    AfterTheCheck{"checkEndsTheBlock", 9, "\n6 more\n", 8},
+                    AfterTheCheck{"checkEndsTheBlockThenAFullOne", 9, "\n6 and more\n", 9},
+                    AfterTheCheck{"byteReads", 1, "\n6 more\n", 1},
+                    AfterTheCheck{"inputEndsAfterIt", FakeSystem::unlimited, "", 0}),
+    [](const testing::TestParamInfo<AfterTheCheck>& row) { return row.param.label; });
 
 TEST(RequestLoopTest, NamesTypedOnOneLineFillBothPrompts) {
     const InProcessRun run = runLoop("  Ann   Bob \n 5 \n7", always(1));

@@ -23,6 +23,11 @@ struct ProgramOptions {
     // Its standard input and output are one pseudo-terminal in canonical mode,
     // without echo or output processing, as a console at rest (POSIX only).
     bool terminal = false;
+    // Its standard input and output are left in non-blocking mode, as another
+    // program sharing them may leave them (POSIX only).
+    bool nonBlocking = false;
+    // The most address space it may map, in bytes; 0 for no limit (POSIX only).
+    std::size_t addressSpaceLimit = 0;
 };
 
 // A program running as a child process with its three standard streams piped

@@ -9,7 +9,10 @@
 #include "console/SystemCalls.hpp"
 
 int main(int argc, char** argv) {
-    Console console(
+    // Static, not on the stack: its two 64 KiB blocks are mapped with the
+    // program, so that a process short of address space fails as it starts,
+    // never later when the stack would grow over them.
+    static Console console(
         [](std::span<char> into) { return readSome(standardInputDescriptor, into); },
         [](std::string_view bytes) { return writeSome(standardOutputDescriptor, bytes); },
         [](std::size_t count) { giveBack(standardInputDescriptor, count); },
