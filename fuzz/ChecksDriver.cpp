@@ -46,13 +46,19 @@ std::size_t below(std::mt19937& random, std::size_t bound) {
 }
 
 // The first two bytes are the draw pattern and the room for output; then
-// words with blanks between them, now and then a raw byte.
+// words with blanks between them, now and then a raw byte or a long run of
+// one byte (the target's 0x01 K B), longer than a block once in a while.
 Bytes randomInput(std::mt19937& random) {
     const auto byte = [&random] { return static_cast<std::uint8_t>(below(random, 256)); };
     Bytes input{byte(), byte()};
     for (std::size_t count = below(random, 61); count > 0; --count) {
-        if (below(random, 100) < 5) {
+        const std::size_t kind = below(random, 100);
+        if (kind < 5) {
             input.push_back(byte());
+        } else if (kind < 8) {
+            constexpr std::array<std::uint8_t, 4> runBytes{'1', 'n', ' ', '7'};
+            input.insert(input.end(), {1, static_cast<std::uint8_t>(below(random, 100)),
+                                       runBytes.at(below(random, runBytes.size()))});
         } else {
             const std::string_view word = words.at(below(random, words.size()));
             input.insert(input.end(), word.begin(), word.end());

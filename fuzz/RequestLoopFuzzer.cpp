@@ -1,8 +1,12 @@
 // Runs the whole request loop on arbitrary bytes and checks what it does with
 // them: it returns, reads nothing past the check, and writes only the
 // program's own lines. The first byte is the pattern of waiter draws, the
-// second where a run again on the same input finds its output full.
+// second where a run again on the same input finds its output full. In the
+// rest, the byte 0x01 followed by a count K and a byte B stands for B written
+// 1 + 1024 K times, so that short inputs reach words and output longer than
+// the console's blocks.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -52,6 +56,10 @@ const std::set<std::string_view> fixedLines{
 const std::string inputEndedMessage = "table-service: input ended before the check was requested\n";
 const std::string outputFailedMessage =
     "table-service: cannot write to standard output: No space left on device\n";
+const std::string nameTooLongMessage =
+    "table-service: a waiter's name may be at most 65536 bytes long\n";
+const std::string readFailedMessage =
+    "table-service: cannot read standard input: Input/output error\n";
 const std::string checkEnding = "7 - Request check\n\nTotal bill is charged from the table\n";
 
 void require(bool holds, const char* property) {
@@ -97,6 +105,10 @@ bool hasPrefix(std::string_view line, std::string_view prefix, std::string_view&
     }
     rest = line.substr(prefix.size());
     return true;
+}
+
+bool isBlank(char c) {
+    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
 }
 
 // Whether the last word of the text is a request for the check ("7", "+07").
@@ -186,21 +198,40 @@ bool isProgramLine(std::string_view line, const Names& names) {
     return false;
 }
 
+constexpr char longRunMarker = '\x01';
+constexpr std::size_t longRunUnit = 1024;
+
+std::string decoded(std::string_view encoded) {
+    std::string input;
+    while (!encoded.empty()) {
+        if (encoded.front() == longRunMarker && encoded.size() >= 3) {
+            const std::size_t units = static_cast<unsigned char>(encoded[1]);
+            input.append(1 + units * longRunUnit, encoded[2]);
+            encoded.remove_prefix(3);
+        } else {
+            input += encoded.front();
+            encoded.remove_prefix(1);
+        }
+    }
+    return input;
+}
+
 struct Run {
     int status = -1;
     std::string output;
     std::string errors;
     std::size_t consumed = 0;
+    std::size_t givenBack = 0;
 };
 
-// Input is handed over one byte per read unless asked otherwise, so that what
-// the run consumed is what it read.
-Run runOn(const std::string& input, unsigned drawPattern, std::size_t room = FakeSystem::unlimited,
-          std::size_t bytesPerRead = 1) {
+Run runOn(const std::string& input, unsigned drawPattern, std::size_t room,
+          std::size_t bytesPerRead, int errorAtEnd = 0) {
     FakeSystem system;
     system.input = input;
     system.room = room;
     system.bytesPerRead = bytesPerRead;
+    system.errorAtEnd = errorAtEnd;
+    system.logCalls = false;
     std::ostringstream err;
     unsigned drawsMade = 0;
     Run run;
@@ -214,14 +245,15 @@ Run runOn(const std::string& input, unsigned drawPattern, std::size_t room = Fak
     run.output = system.written;
     run.errors = err.str();
     run.consumed = system.consumed;
+    run.givenBack = system.givenBack;
     return run;
 }
 
 // Output that fails part way stops the run at once: what was shown is the
 // start of the whole run's output, and no more input was read.
 void checkOutputFailure(const std::string& input, unsigned drawPattern, const Run& whole,
-                        std::size_t capacity) {
-    const Run cut = runOn(input, drawPattern, capacity);
+                        std::size_t capacity, std::size_t bytesPerRead) {
+    const Run cut = runOn(input, drawPattern, capacity, bytesPerRead);
     if (capacity >= whole.output.size()) {
         require(cut.status == whole.status && cut.output == whole.output,
                 "output with room for it all does not fail");
@@ -237,6 +269,26 @@ void checkOutputFailure(const std::string& input, unsigned drawPattern, const Ru
             "input read all at once gives the same run as byte by byte");
 }
 
+// A read that fails where the input ends stops the run at the last whole
+// word before it: the run shows the start of what it showed when the input
+// ended there, and acts on no word the failure cut.
+void checkReadFailure(const std::string& input, unsigned drawPattern, const Run& whole) {
+    const Run failed = runOn(input, drawPattern, FakeSystem::unlimited, FakeSystem::unlimited, EIO);
+    if (failed.status == exitStatus::success || whole.errors == nameTooLongMessage) {
+        require(failed.status == whole.status && failed.output == whole.output &&
+                    failed.errors == whole.errors,
+                "a failure after what ended the run changes nothing");
+        return;
+    }
+    require(failed.status == exitStatus::inputUnusable, "a failed read ends with status 1");
+    require(failed.errors == readFailedMessage, "a failed read is reported");
+    require(whole.output.starts_with(failed.output),
+            "a failed read cuts the output, never alters it");
+    if (input.empty() || isBlank(input.back())) {
+        require(failed.output == whole.output, "a failure after a blank cuts no word");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -245,9 +297,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const unsigned drawPattern = data[0];
     const std::size_t capacity = std::size_t{data[1]} * 16U;
-    const std::string input(data + 2, data + size);
-    const Run run = runOn(input, drawPattern);
-    checkOutputFailure(input, drawPattern, run, capacity);
+    const std::string input = decoded({reinterpret_cast<const char*>(data) + 2, size - 2});
+    // Byte by byte where that stays quick; a long input in odd-sized pieces.
+    const std::size_t bytesPerRead = input.size() <= 4096 ? 1 : 61;
+    const Run run = runOn(input, drawPattern, FakeSystem::unlimited, bytesPerRead);
+    checkOutputFailure(input, drawPattern, run, capacity, bytesPerRead);
+    checkReadFailure(input, drawPattern, run);
 
     require(run.output.empty() || run.output.back() == '\n', "every line is ended");
     Names names;
@@ -262,6 +317,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (run.status == exitStatus::inputUnusable) {
+        if (run.errors == nameTooLongMessage) {
+            return 0;
+        }
         require(run.errors == inputEndedMessage, "end of input is reported");
         std::string word;
         std::istringstream rest(input.substr(std::min(run.consumed, input.size())));
@@ -271,9 +329,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(run.status == exitStatus::success, "the run ends with a known status");
     require(run.errors.empty(), "a run to the check writes no error");
     require(run.output.ends_with(checkEnding), "the check ends the dialogue");
-    require(endsWithCheckRequest(input.substr(0, run.consumed)), "the check is the last word read");
-    const Run again = runOn(input.substr(0, run.consumed), drawPattern);
+    const std::size_t used = run.consumed - run.givenBack;
+    require(endsWithCheckRequest(input.substr(0, used)) &&
+                (used == input.size() || isBlank(input[used])),
+            "the check is the last word used, and what follows it is handed back");
+    const Run again =
+        runOn(input.substr(0, used), drawPattern, FakeSystem::unlimited, bytesPerRead);
     require(again.status == run.status && again.output == run.output,
             "nothing after the check is read");
+
     return 0;
 }

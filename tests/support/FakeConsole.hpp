@@ -25,6 +25,7 @@ struct FakeSystem {
     std::size_t bytesPerWrite = unlimited;  // more is left to the next write
     int interruptions = 0;                  // calls that fail with EINTR before each real one
     bool writesTakeNothing = false;         // every write takes no byte and gives no reason
+    bool logCalls = true;                   // off where a run makes too many calls to keep
 
     // What happened.
     std::string written;
@@ -39,13 +40,13 @@ struct FakeSystem {
         }
         if (consumed == input.size()) {
             ++readsAfterTheEnd;
-            calls.emplace_back(errorAtEnd == 0 ? "read end" : "read failed");
+            log(errorAtEnd == 0 ? "read end" : "read failed");
             return {0, errorAtEnd};
         }
         const std::size_t count = std::min({into.size(), bytesPerRead, input.size() - consumed});
         std::copy_n(input.data() + consumed, count, into.data());
         consumed += count;
-        calls.push_back("read " + std::to_string(count));
+        log("read ", count);
         return {count, 0};
     }
 
@@ -54,25 +55,36 @@ struct FakeSystem {
             return {0, EINTR};
         }
         if (writesTakeNothing) {
-            calls.emplace_back("write 0");
+            log("write ", 0);
             return {0, 0};
         }
         const std::size_t count = std::min({bytes.size(), bytesPerWrite, room - written.size()});
         if (count == 0) {
-            calls.emplace_back("write failed");
+            log("write failed");
             return {0, ENOSPC};
         }
         written.append(bytes.substr(0, count));
-        calls.push_back("write " + std::to_string(count));
+        log("write ", count);
         return {count, 0};
     }
 
     void giveBack(std::size_t count) {
         givenBack += count;
-        calls.push_back("give back " + std::to_string(count));
+        log("give back ", count);
     }
 
   private:
+    void log(const std::string& call) {
+        if (logCalls) {
+            calls.push_back(call);
+        }
+    }
+    void log(const std::string& call, std::size_t count) {
+        if (logCalls) {
+            calls.push_back(call + std::to_string(count));
+        }
+    }
+
     bool interrupt() {
         if (interruptions == 0) {
             return false;
