@@ -6,7 +6,6 @@ add_library(table_service_warnings INTERFACE)
 if(MSVC)
     target_compile_options(table_service_warnings INTERFACE
         /W4           # the levels up to "informational"
-        /permissive-  # the standard's rules, not MSVC's extensions
         /w14242       # a conversion that may lose data (int to char and the like)
         /w14254       # a wider bit field assigned to a narrower one
         /w14263       # a member function that hides a virtual one
@@ -40,4 +39,14 @@ elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
             -Wlogical-op            # suspicious use of logical operators
             -Wuseless-cast)         # a cast to the type it already has
     endif()
+endif()
+
+# The language as the standard has it, on every compiler; the library links
+# this publicly, so that whatever includes its headers reads them the same.
+add_library(table_service_conformance INTERFACE)
+if(MSVC)
+    target_compile_options(table_service_conformance INTERFACE
+        /permissive-      # the standard's rules, not MSVC's extensions
+        /utf-8            # sources and strings in UTF-8, whatever the system's code page
+        /Zc:__cplusplus)  # __cplusplus tells the standard in use
 endif()

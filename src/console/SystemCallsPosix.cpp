@@ -36,7 +36,7 @@ template <typename Call>
 Transfer untilReady(int descriptor, short events, Call call) {
     for (;;) {
         const ssize_t moved = call();
-        if (moved >= 0) {
+        if (moved > 0) {
             return {static_cast<std::size_t>(moved), 0};
         }
         const int error = errno;
