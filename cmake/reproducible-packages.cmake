@@ -12,11 +12,12 @@ if(NOT epoch MATCHES "^[0-9]+$")
 endif()
 string(TIMESTAMP date "%Y-%m-%d %H:%M:%S UTC" UTC)  # SOURCE_DATE_EPOCH's
 
-# Sets the modes of everything below the folder; gives its entries, sorted.
+# Sets the modes of the folder and of everything below it (the folder is the
+# .deb's root); gives the entries below it, sorted.
 function(normaliseContents folder entriesVariable)
     file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE "${folder}" "${folder}/*")
     list(SORT entries)
-    foreach(entry IN LISTS entries)
+    foreach(entry IN LISTS entries ITEMS .)
         if(IS_DIRECTORY "${folder}/${entry}" OR entry MATCHES "(^|/)bin/")
             file(CHMOD "${folder}/${entry}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
                 GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
