@@ -73,17 +73,31 @@ function(remakeArchive package work)
     list(JOIN files "\n" listed)
     file(WRITE "${work}.list" "${listed}\n")
     if(package MATCHES "\\.zip$")
-        set(flags cf)
-        set(format zip)
+        # libarchive's zip entries carry each file's inode change time, which
+        # no one can set; zip -X writes the modification time alone, in local
+        # time, so in UTC.
+        find_program(zip zip)
+        find_program(touch touch)
+        if(zip AND touch)
+            foreach(file IN LISTS files)
+                execute_process(COMMAND "${touch}" -d "@${epoch}" "${work}/${file}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endforeach()
+            file(REMOVE "${package}")
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${zip}" -X -D -q -9
+                "${package}" -@ INPUT_FILE "${work}.list"
+                WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
+        else()
+            execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
+                "${CMAKE_COMMAND}" -E tar cf "${package}" --format=zip "--mtime=${date}"
+                "--files-from=${work}.list"
+                WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
+        endif()
     else()
-        set(flags cfz)
-        set(format gnutar)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cfz "${package}" --format=gnutar
+            "--mtime=${date}" "--files-from=${work}.list"
+            WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
     endif()
-    # A zip dates its members in local time: UTC, wherever it is made.
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-        "${CMAKE_COMMAND}" -E tar ${flags} "${package}" "--format=${format}" "--mtime=${date}"
-        "--files-from=${work}.list"
-        WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
     file(REMOVE "${work}.list")
 endfunction()
 
