@@ -10,12 +10,12 @@ InputBuffer::InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, std::ostr
 InputBuffer::Refill InputBuffer::refill() {
     next = 0;
     filled = 0;
-    if (ended) {
-        return failed != 0 || tied.fail() ? Refill::stopped : Refill::end;
+    if (ending != Refill::more) {
+        return ending;
     }
     if (!tied.flush()) {
-        ended = true;
-        return Refill::stopped;
+        ending = Refill::stopped;
+        return ending;
     }
     Transfer got;
     do {
@@ -23,8 +23,8 @@ InputBuffer::Refill InputBuffer::refill() {
     } while (got.error == EINTR);
     if (got.error != 0 || got.count == 0) {
         failed = got.error;
-        ended = true;
-        return failed != 0 ? Refill::stopped : Refill::end;
+        ending = failed != 0 ? Refill::stopped : Refill::end;
+        return ending;
     }
     filled = got.count;
     return Refill::more;
@@ -35,5 +35,5 @@ void InputBuffer::giveBackUnused() {
         giveBack(filled - next);
     }
     next = filled;
-    ended = true;
+    ending = Refill::end;
 }

@@ -49,7 +49,7 @@ class InputBuffer {
     ReadCall read;
     GiveBackCall giveBack;
     std::ostream& tied;
-    bool ended = false;  // by its end, a failed read, or the tied output's failure
+    Refill ending = Refill::more;  // once not more, what every later refill gives
     int failed = 0;
     std::size_t next = 0;
     std::size_t filled = 0;

@@ -17,18 +17,14 @@ bool wouldBlock(int error) {
 }
 
 // Waits, without a time limit, until the descriptor is ready for the events;
-// gives the errno of a wait that failed, or 0.
+// gives the errno of a wait that failed (EINTR, which the caller retries, among
+// them), or 0.
 int awaitReady(int descriptor, short events) {
     pollfd watched{descriptor, events, 0};
-    for (;;) {
-        const int ready = poll(&watched, 1, -1);
-        if (ready > 0) {
-            return (watched.revents & POLLNVAL) != 0 ? EBADF : 0;
-        }
-        if (ready < 0 && errno != EINTR) {
-            return errno;
-        }
+    if (poll(&watched, 1, -1) < 0) {
+        return errno;
     }
+    return (watched.revents & POLLNVAL) != 0 ? EBADF : 0;
 }
 
 // Makes the call until it is not refused for want of readiness.
@@ -36,7 +32,7 @@ template <typename Call>
 Transfer untilReady(int descriptor, short events, Call call) {
     for (;;) {
         const ssize_t moved = call();
-        if (moved > 0) {
+        if (moved >= 0) {
             return {static_cast<std::size_t>(moved), 0};
         }
         const int error = errno;
