@@ -149,13 +149,13 @@ class TableInvariants {
                     "the bill stays within ten per order served");
         } else if (line.starts_with("Tip of waiter ")) {
             const auto tip = parsed(line.substr(line.rfind(' ') + 1));
-            if (firstTip) {
-                require(*firstTip + tip == acceptedOrderRequests,
+            if (firstTipSeen) {
+                require(firstTip + tip == acceptedOrderRequests,
                         "tips add up to the accepted order requests");
-                firstTip.reset();
             } else {
                 firstTip = tip;
             }
+            firstTipSeen = !firstTipSeen;
         }
     }
 
@@ -169,7 +169,9 @@ class TableInvariants {
     long long acceptedOrderRequests = 0;
     int pending = 0;
     long long ordersServed = 5;
-    std::optional<long long> firstTip;
+    // The first of a pair of tip lines, until the second comes.
+    long long firstTip = 0;
+    bool firstTipSeen = false;
 };
 
 struct Names {
@@ -297,7 +299,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const unsigned drawPattern = data[0];
     const std::size_t capacity = std::size_t{data[1]} * 16U;
-    const std::string input = decoded({reinterpret_cast<const char*>(data) + 2, size - 2});
+    const std::string encoded(data + 2, data + size);
+    const std::string input = decoded(encoded);
     // Byte by byte where that stays quick; a long input in odd-sized pieces.
     const std::size_t bytesPerRead = input.size() <= 4096 ? 1 : 61;
     const Run run = runOn(input, drawPattern, FakeSystem::unlimited, bytesPerRead);

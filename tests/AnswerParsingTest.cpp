@@ -18,7 +18,9 @@ namespace {
 
 // A test name that shows the word: "+7" becomes "plus7".
 std::string labelOf(const std::string& word, std::size_t index) {
-    std::string label = "w" + std::to_string(index) + "_";
+    std::string label = "w";
+    label += std::to_string(index);
+    label += '_';
     for (const char c : word) {
         if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
             label += c;

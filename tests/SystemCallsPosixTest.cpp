@@ -137,7 +137,7 @@ TEST(WriteSomeTest, ShortWriteGivesTheCountItTook) {
     DescriptorPair pipe(DescriptorPair::Kind::pipe);
     ASSERT_TRUE(pipe.made());
     ASSERT_TRUE(makeNonBlocking(pipe.readEnd()) && makeNonBlocking(pipe.writeEnd()));
-    const std::string bytes(4 * 1024 * 1024, 'x');  // more than any pipe holds
+    const std::string bytes(std::size_t{4} << 20U, 'x');  // more than any pipe holds
     const Transfer written = writeSome(pipe.writeEnd(), bytes);
     EXPECT_EQ(written.error, 0);
     EXPECT_GT(written.count, 0U);

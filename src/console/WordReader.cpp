@@ -18,8 +18,8 @@ constexpr std::array<bool, 256> blankBytes = [] {
 }();
 
 bool isBlank(char c) {
-    return blankBytes[static_cast<unsigned char>(
-        c)];  // NOLINT(cppcoreguidelines-pro-bounds-constant-array-index): a byte indexes 256
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): a byte indexes 256
+    return blankBytes[static_cast<unsigned char>(c)];
 }
 
 std::size_t blanksAtFront(std::string_view text) {
