@@ -163,9 +163,15 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     startup.hStdInput = toChild.readEnd.get();
     startup.hStdOutput = fromChild.writeEnd.get();
     startup.hStdError = errorsFromChild.writeEnd.get();
+    // Wine under heavy load now and then fails to make the process at all
+    // (CreateProcess fails; the program never runs), which is not the
+    // program's failure: that case alone is tried once more.
     PROCESS_INFORMATION started{};
-    if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                       &startup, &started) == 0) {
+    const auto create = [&] {
+        return CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                              nullptr, &startup, &started) != 0;
+    };
+    if (!create() && !create()) {
         return;
     }
     CloseHandle(started.hThread);
