@@ -149,21 +149,14 @@ constexpr bool addressSanitized() {
 
 // Under any limit of its address space the program either completes, fails
 // to start at all, or writes what it holds and says that memory ran out:
-// never an abort. Long names make it allocate during the session.
-TEST(MemoryLimitTest, RunsOutOfMemoryOnlyWithItsMessage) {
-    if (addressSanitized()) {
-        GTEST_SKIP() << "AddressSanitizer needs more address space than any limit tried";
-    }
-    const std::string first(60000, 'a');
-    const std::string second(60000, 'b');
-    const std::string input = first + " " + second + " 6 5 1 2 6 7";
-    const std::string expected =
-        session({details("4", "5", "50"), tipLine(first, "0") + tipLine(second, "0"), seatPrompt,
-                 details("6", "5", "50")}) +
-        charge;
-    int completed = 0;
-    int exhausted = 0;
-    for (std::size_t limit = 2U << 20U; limit <= 24U << 20U; limit += 32U << 10U) {
+// never an abort, never a crash. Long names make it allocate during the
+// session. Just above the least limit it starts under, each page counts (the
+// stack's growth, the first allocations), so limits are tried there page by
+// page, and more sparsely beyond.
+class MemoryLimitTest : public testing::Test {
+  protected:
+    // Runs the session under the limit; its outcome must be one of the three.
+    void expectAllowed(std::size_t limit) {
         SCOPED_TRACE("address space limit " + std::to_string(limit));
         const ProgramRun run = runProgram(program, input, std::chrono::seconds(20),
                                           {.arguments = {}, .addressSpaceLimit = limit});
@@ -175,10 +168,48 @@ TEST(MemoryLimitTest, RunsOutOfMemoryOnlyWithItsMessage) {
             EXPECT_EQ(run.errors, "table-service: memory exhausted\n");
             EXPECT_TRUE(expected.starts_with(run.output)) << "output altered";
         } else {
-            ASSERT_EQ(run.exitStatus, 0) << run.errors;
+            ASSERT_EQ(run.exitStatus, 0) << "neither finished nor failed cleanly: " << run.errors;
             ++completed;
             EXPECT_TRUE(run.output == expected) << "output differs";
         }
+    }
+
+    // The least limit, in pages, under which the program gets past its loader.
+    std::size_t leastStartingLimit() {
+        std::size_t fails = 1U << 20U;
+        std::size_t starts = 256U << 20U;
+        while (starts - fails > page) {
+            const std::size_t middle = (fails + starts) / 2 / page * page;
+            const ProgramRun run = runProgram(program, "", std::chrono::seconds(20),
+                                              {.arguments = {}, .addressSpaceLimit = middle});
+            (run.exitStatus == 127 ? fails : starts) = middle;
+        }
+        return starts;
+    }
+
+    static constexpr std::size_t page = 4096;
+    const std::string first = std::string(60000, 'a');
+    const std::string second = std::string(60000, 'b');
+    const std::string input = first + " " + second + " 6 5 1 2 6 7";
+    const std::string expected =
+        session({details("4", "5", "50"), tipLine(first, "0") + tipLine(second, "0"), seatPrompt,
+                 details("6", "5", "50")}) +
+        charge;
+    int completed = 0;
+    int exhausted = 0;
+};
+
+TEST_F(MemoryLimitTest, RunsOutOfMemoryOnlyWithItsMessage) {
+    if (addressSanitized()) {
+        GTEST_SKIP() << "AddressSanitizer needs more address space than any limit tried";
+    }
+    const std::size_t least = leastStartingLimit();
+    for (std::size_t limit = least - 16 * page; limit < least + (2U << 20U); limit += page) {
+        expectAllowed(limit);
+    }
+    for (std::size_t limit = least + (2U << 20U); limit < least + (32U << 20U);
+         limit += 64 * page) {
+        expectAllowed(limit);
     }
     EXPECT_GT(exhausted, 0) << "no limit tried made the session run out of memory";
     EXPECT_GT(completed, 0) << "no limit tried let the session complete";
