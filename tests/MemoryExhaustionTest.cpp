@@ -23,7 +23,7 @@ TEST(MemoryExhaustionTest, WritesWhatTheOutputHoldsThenTheMessage) {
                 [](std::string_view bytes) { return writeSome(standardErrorDescriptor, bytes); },
                 [](std::size_t) {}, LineEnds::newline);
             const MemoryExhaustionExit onMemoryExhausted(console);
-            console.output() << "held line\n";
+            console.output().append("held line\n");
             std::get_new_handler()();
         },
         testing::ExitedWithCode(1), "^held line\ntable-service: memory exhausted\n$");

@@ -3,17 +3,15 @@
 #include <climits>
 #include <functional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
+#include "WrittenText.hpp"
 #include "model/Table.hpp"
 
 namespace {
 
 std::string detailsOf(const Table& table) {
-    std::ostringstream out;
-    table.displayDetails(out);
-    return out.str();
+    return writtenText([&table](OutputBuffer& output) { table.displayDetails(output); });
 }
 
 TEST(TableTest, DisplaysItsThreeDetailLines) {

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <future>
-#include <sstream>
 #include <string>
 
+#include "WrittenText.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
 
 namespace {
 
 std::string tipLineOf(const Waiter& waiter) {
-    std::ostringstream out;
-    waiter.displayTip(out);
-    return out.str();
+    return writtenText([&waiter](OutputBuffer& output) { waiter.displayTip(output); });
 }
 
 class WaiterTest : public testing::Test {
@@ -48,12 +46,9 @@ TEST_F(WaiterTest, PeopleLeaveAgainstAPartialPayment) {
 }
 
 TEST_F(WaiterTest, CheckChargesAndEmptiesTheTable) {
-    std::ostringstream out;
-    bob.requestCheck(out);
-    EXPECT_EQ(out.str(), "Total bill is charged from the table\n");
-    std::ostringstream details;
-    table.displayDetails(details);
-    EXPECT_EQ(details.str(),
+    EXPECT_EQ(writtenText([this](OutputBuffer& output) { bob.requestCheck(output); }),
+              "Total bill is charged from the table\n");
+    EXPECT_EQ(writtenText([this](OutputBuffer& output) { table.displayDetails(output); }),
               "Number of person in the table: 0\n"
               "Number of orders served to the table: 0\n"
               "Total bill of the table: 0\n");

@@ -84,28 +84,17 @@ std::optional<double> nearestDouble(std::string_view decimal) {
 
 }  // namespace
 
-std::optional<int> parseCount(std::string_view word) {
-    const bool negative = word.starts_with('-');
-    if (negative || word.starts_with('+')) {
-        word.remove_prefix(1);
-    }
-    if (word.empty()) {
-        return std::nullopt;
-    }
+std::optional<std::int64_t> magnitudeOfManyDigits(std::string_view digits) {
     // One past the largest magnitude an int holds, so that no step can overflow.
     constexpr std::int64_t beyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
     std::int64_t magnitude = 0;
-    for (const char c : word) {
+    for (const char c : digits) {
         if (!isDigit(c)) {
             return std::nullopt;
         }
         magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    return magnitude;
 }
 
 std::optional<double> parsePaymentPortably(std::string_view word) {

@@ -1,11 +1,9 @@
 #include "app/Dialogue.hpp"
 
-#include <ostream>
-
 #include "app/AnswerParsing.hpp"
 #include "console/TextWriter.hpp"
 
-Dialogue::Dialogue(InputBuffer& input, std::ostream& output) : words(input), out(output) {}
+Dialogue::Dialogue(InputBuffer& input, OutputBuffer& output) : words(input), out(output) {}
 
 void Dialogue::write(std::string_view lines) const {
     TextWriter(out).text(lines);
@@ -29,7 +27,7 @@ bool Dialogue::inputEnded() const {
 }
 
 bool Dialogue::outputFailed() const {
-    return out.fail();
+    return out.failure() != 0;
 }
 
 template <typename Number, typename Parse>

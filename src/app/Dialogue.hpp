@@ -1,10 +1,10 @@
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string_view>
 
 #include "console/InputBuffer.hpp"
+#include "console/OutputBuffer.hpp"
 #include "console/WordReader.hpp"
 
 // The console's side of the conversation: text out, one word per answer in.
@@ -13,9 +13,9 @@
 // Once the output has failed, nothing more is read.
 class Dialogue {
   public:
-    Dialogue(InputBuffer& input, std::ostream& output);
+    Dialogue(InputBuffer& input, OutputBuffer& output);
 
-    [[nodiscard]] std::ostream& output() const { return out; }
+    [[nodiscard]] OutputBuffer& output() const { return out; }
     // Whole lines, each ended by its newline.
     void write(std::string_view lines) const;
 
@@ -40,5 +40,5 @@ class Dialogue {
     std::optional<Number> ask(std::string_view prompt, Parse parse);
 
     WordReader words;
-    std::ostream& out;
+    OutputBuffer& out;
 };

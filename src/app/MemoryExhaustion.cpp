@@ -26,7 +26,7 @@ void writeError(std::string_view message) {
 
 [[noreturn]] void exitForWantOfMemory() {
     if (exhaustedConsole != nullptr) {
-        exhaustedConsole->output().flush();
+        exhaustedConsole->output().writeHeld();
     }
     writeError("table-service: memory exhausted\n");
     std::_Exit(exitStatus::memoryExhausted);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -116,7 +115,7 @@ std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
 
 }  // namespace
 
-SessionEnding runRequestLoop(InputBuffer& input, std::ostream& output,
+SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
                              const WaiterDraw& drawWaiterOnDuty) {
     Dialogue dialogue(input, output);
     Table sharedTable(4, 50.0, 5);

@@ -4,6 +4,7 @@
 #include <iosfwd>
 
 #include "console/InputBuffer.hpp"
+#include "console/OutputBuffer.hpp"
 
 // Draws the waiter on duty for one request: 1 for the first, else the second.
 using WaiterDraw = std::function<int()>;
@@ -13,5 +14,5 @@ using WaiterDraw = std::function<int()>;
 enum class SessionEnding { checkRequested, inputEnded, nameTooLong };
 
 // The dialogue from the name prompts to the check, or until it cannot go on.
-[[nodiscard]] SessionEnding runRequestLoop(InputBuffer& input, std::ostream& output,
+[[nodiscard]] SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
                                            const WaiterDraw& drawWaiterOnDuty);

@@ -34,8 +34,8 @@ class ErrorsAfterOutput {
 
 int runTableService(std::span<const char* const> arguments, Console& console, std::ostream& errors,
                     const WaiterDraw& drawWaiterOnDuty) {
-    const ErrorsAfterOutput errorsAfterOutput(errors, console.output());
-    std::ostream& output = console.output();
+    const ErrorsAfterOutput errorsAfterOutput(errors, console.outputStream());
+    std::ostream& output = console.outputStream();
     const CommandLine commandLine = readCommandLine(arguments);
     std::optional<SessionEnding> ending;  // nothing when no session ran
     switch (commandLine.request) {
@@ -52,7 +52,7 @@ int runTableService(std::span<const char* const> arguments, Console& console, st
                                    "'\nTry 'table-service --help'.",
                                exitStatus::badCommandLine);
         case CommandLine::Request::session:
-            ending = runRequestLoop(console.input(), output, drawWaiterOnDuty);
+            ending = runRequestLoop(console.input(), console.output(), drawWaiterOnDuty);
             if (*ending == SessionEnding::checkRequested) {
                 // What follows the check is left to whoever reads the input next.
                 console.input().giveBackUnused();

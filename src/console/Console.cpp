@@ -5,5 +5,5 @@
 Console::Console(ReadCall readCall, WriteCall writeCall, GiveBackCall giveBackCall,
                  LineEnds lineEnds)
     : outputBuffer(std::move(writeCall), lineEnds),
-      outputStream(&outputBuffer),
-      inputBuffer(std::move(readCall), std::move(giveBackCall), outputStream) {}
+      stream(&outputBuffer),
+      inputBuffer(std::move(readCall), std::move(giveBackCall), outputBuffer) {}

@@ -19,7 +19,9 @@ class Console {
     ~Console() = default;
 
     [[nodiscard]] InputBuffer& input() { return inputBuffer; }
-    [[nodiscard]] std::ostream& output() { return outputStream; }
+    [[nodiscard]] OutputBuffer& output() { return outputBuffer; }
+    // The same output, for the insertions of a stream and for ties to it.
+    [[nodiscard]] std::ostream& outputStream() { return stream; }
 
     // The errno of the read or write that failed, or 0.
     [[nodiscard]] int readFailure() const { return inputBuffer.failure(); }
@@ -27,6 +29,6 @@ class Console {
 
   private:
     OutputBuffer outputBuffer;
-    std::ostream outputStream;
+    std::ostream stream;
     InputBuffer inputBuffer;
 };

@@ -4,7 +4,7 @@
 #include <utility>
 
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the block is filled by reads
-InputBuffer::InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, std::ostream& tiedOutput)
+InputBuffer::InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, OutputBuffer& tiedOutput)
     : read(std::move(readCall)), giveBack(std::move(giveBackCall)), tied(tiedOutput) {}
 
 InputBuffer::Refill InputBuffer::refill() {
@@ -13,7 +13,7 @@ InputBuffer::Refill InputBuffer::refill() {
     if (ending != Refill::more) {
         return ending;
     }
-    if (!tied.flush()) {
+    if (!tied.writeHeld()) {
         ending = Refill::stopped;
         return ending;
     }

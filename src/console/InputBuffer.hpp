@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <ostream>
 #include <span>
 #include <string_view>
 
+#include "console/OutputBuffer.hpp"
 #include "console/SystemCalls.hpp"
 
 // One read call on the input descriptor.
@@ -24,7 +24,7 @@ class InputBuffer {
   public:
     static constexpr std::size_t capacity = 65536;
 
-    InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, std::ostream& tiedOutput);
+    InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, OutputBuffer& tiedOutput);
 
     // The bytes read and not yet used.
     [[nodiscard]] std::string_view unused() const { return {block.data() + next, filled - next}; }
@@ -48,7 +48,7 @@ class InputBuffer {
   private:
     ReadCall read;
     GiveBackCall giveBack;
-    std::ostream& tied;
+    OutputBuffer& tied;
     Refill ending = Refill::more;  // once not more, what every later refill gives
     int failed = 0;
     std::size_t next = 0;

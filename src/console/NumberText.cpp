@@ -33,6 +33,25 @@ char* writeFixed(bool negative, std::int64_t units, int decimals, char* out) {
     return out;
 }
 
+// A whole number of cents, without the zeros a decimal would end in: 1250 is
+// "12.5", 5 is "0.05", 300 is "3".
+char* writeCents(bool negative, std::int64_t cents, char* out) {
+    if (negative) {
+        *out++ = '-';
+    }
+    out = std::to_chars(out, out + 24, cents / 100).ptr;
+    const auto tenths = static_cast<char>(cents % 100 / 10);
+    const auto hundredths = static_cast<char>(cents % 10);
+    if (tenths != 0 || hundredths != 0) {
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + tenths);
+        if (hundredths != 0) {
+            *out++ = static_cast<char>('0' + hundredths);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 NumberText countText(std::int64_t count) {
@@ -54,9 +73,18 @@ NumberText moneyText(double amount) {
     // notation gives the same digits; only where the digits dropped are
     // exactly a half can the double alone tell the way, and to_chars decides.
     const double cents = std::abs(amount) * 100.0;
-    const double wholeCents = std::round(cents);
-    if (wholeCents < 1e8 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
-        auto units = static_cast<std::int64_t>(wholeCents);
+    // Below 1e8, adding a half and truncating rounds to the nearest; where it
+    // is off by the last bit, the check after it sends the bill the general way.
+    const auto roundedCents = static_cast<std::int64_t>(cents < 1e8 ? cents + 0.5 : 0.0);
+    const auto wholeCents = static_cast<double>(roundedCents);
+    if (cents < 1e8 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
+        if (roundedCents < 1000000) {
+            // At most six digits: all of them are shown.
+            const char* const out = writeCents(std::signbit(amount), roundedCents, begin);
+            text.size = static_cast<std::size_t>(out - begin);
+            return text;
+        }
+        auto units = roundedCents;
         int decimals = 2;
         std::int64_t dropped = 1;
         while (units / dropped >= 1000000) {

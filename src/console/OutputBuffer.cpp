@@ -6,25 +6,30 @@
 
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the buffer is filled by writes
 OutputBuffer::OutputBuffer(WriteCall writeCall, LineEnds lineEnds)
-    : write(std::move(writeCall)), carriageReturns(lineEnds == LineEnds::carriageReturnNewline) {}
+    : write(std::move(writeCall)), carriageReturns(lineEnds == LineEnds::carriageReturnNewline) {
+    holdUpTo(held.data());
+}
 
 bool OutputBuffer::writeHeld() {
-    std::string_view rest(held.data(), used);
-    used = 0;
-    while (failed == 0 && !rest.empty()) {
+    if (failed != 0) {
+        return false;
+    }
+    std::string_view rest(held.data(), static_cast<std::size_t>(next - held.data()));
+    holdUpTo(held.data());
+    while (!rest.empty()) {
         const Transfer written = write(rest);
         if (written.error == EINTR) {
             continue;
         }
-        if (written.error != 0) {
-            failed = written.error;
-        } else if (written.count == 0) {
-            failed = EIO;  // no progress and no reason: do not spin on it
-        } else {
-            rest.remove_prefix(std::min(written.count, rest.size()));
+        if (written.error != 0 || written.count == 0) {
+            // No progress and no reason is a failure too: do not spin on it.
+            failed = written.error != 0 ? written.error : EIO;
+            holdUpTo(held.data());
+            return false;
         }
+        rest.remove_prefix(std::min(written.count, rest.size()));
     }
-    return failed == 0;
+    return true;
 }
 
 int OutputBuffer::sync() {
@@ -36,37 +41,46 @@ OutputBuffer::int_type OutputBuffer::overflow(int_type c) {
         return writeHeld() ? traits_type::not_eof(c) : traits_type::eof();
     }
     const char byte = traits_type::to_char_type(c);
-    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-}
-
-std::size_t OutputBuffer::hold(std::string_view bytes) {
-    const std::size_t room = held.size() - used;
-    if (!carriageReturns) {
-        const std::size_t taken = std::min(room, bytes.size());
-        std::copy_n(bytes.data(), taken, held.data() + used);
-        used += taken;
-        return taken;
-    }
-    std::size_t taken = 0;
-    while (taken < bytes.size() && used < held.size()) {
-        if (bytes[taken] == '\n') {
-            if (held.size() - used < 2) {
-                break;  // the pair is never split across two writes
-            }
-            held.at(used++) = '\r';
-        }
-        held.at(used++) = bytes[taken++];
-    }
-    return taken;
+    return appendAcrossWrites({&byte, 1}) == 1 ? c : traits_type::eof();
 }
 
 std::streamsize OutputBuffer::xsputn(const char* bytes, std::streamsize count) {
-    std::string_view rest(bytes, static_cast<std::size_t>(count));
+    return static_cast<std::streamsize>(
+        appendAcrossWrites({bytes, static_cast<std::size_t>(count)}));
+}
+
+std::size_t OutputBuffer::hold(std::string_view bytes) {
+    if (failed != 0) {
+        return 0;
+    }
+    char* const end = held.data() + capacity;
+    char* to = next;
+    std::size_t taken = 0;
+    if (!carriageReturns) {
+        taken = std::min(static_cast<std::size_t>(end - to), bytes.size());
+        to = std::copy_n(bytes.data(), taken, to);
+    } else {
+        while (taken < bytes.size() && to != end) {
+            if (bytes[taken] == '\n') {
+                if (end - to < 2) {
+                    break;  // the pair is never split across two writes
+                }
+                *to++ = '\r';
+            }
+            *to++ = bytes[taken++];
+        }
+    }
+    holdUpTo(to);
+    return taken;
+}
+
+std::size_t OutputBuffer::appendAcrossWrites(std::string_view bytes) {
+    std::size_t taken = 0;
     while (failed == 0) {
-        rest.remove_prefix(hold(rest));
-        if (rest.empty() || !writeHeld()) {
+        taken += hold(bytes.substr(taken));
+        if (taken == bytes.size() || !writeHeld()) {
             break;
         }
     }
-    return count - static_cast<std::streamsize>(rest.size());
+    return taken;
 }

@@ -1,7 +1,6 @@
 #include "console/WordReader.hpp"
 
 #include <algorithm>
-#include <array>
 
 // A word that fits in a block is never too long, so only one that crosses a
 // refill is counted.
@@ -9,26 +8,14 @@ static_assert(InputBuffer::capacity <= maxWordLength);
 
 namespace {
 
-constexpr std::array<bool, 256> blankBytes = [] {
-    std::array<bool, 256> blanks{};
-    for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-        blanks.at(static_cast<unsigned char>(blank)) = true;
-    }
-    return blanks;
-}();
-
-bool isBlank(char c) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): a byte indexes 256
-    return blankBytes[static_cast<unsigned char>(c)];
-}
-
 std::size_t blanksAtFront(std::string_view text) {
-    return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isBlank) -
-                                    text.begin());
+    return static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), WordReader::isBlank) - text.begin());
 }
 
 std::size_t wordAtFront(std::string_view text) {
-    return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isBlank) - text.begin());
+    return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), WordReader::isBlank) -
+                                    text.begin());
 }
 
 }  // namespace
@@ -39,7 +26,7 @@ WordRead WordReader::noWord() {
     return WordRead::none;
 }
 
-WordRead WordReader::readWord() {
+WordRead WordReader::readAtTheBlocksEnd() {
     std::string_view rest = in.unused();
     std::size_t blanks = blanksAtFront(rest);
     while (blanks == rest.size()) {

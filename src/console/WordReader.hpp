@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,7 +26,25 @@ class WordReader {
   public:
     explicit WordReader(InputBuffer& input) : in(input) {}
 
-    [[nodiscard]] WordRead readWord();
+    // Inline for the usual word, which lies in the block with a blank after it.
+    [[nodiscard]] WordRead readWord() {
+        const std::string_view rest = in.unused();
+        const char* const end = rest.data() + rest.size();
+        const char* start = rest.data();
+        while (start != end && isBlank(*start)) {
+            ++start;
+        }
+        const char* stop = start;
+        while (stop != end && !isBlank(*stop)) {
+            ++stop;
+        }
+        if (stop == end) {
+            return readAtTheBlocksEnd();
+        }
+        current = {start, static_cast<std::size_t>(stop - start)};
+        in.use(static_cast<std::size_t>(stop - rest.data()));
+        return WordRead::word;
+    }
     // Reads through what is left of a word too long to keep; false when a
     // failed read cut it.
     [[nodiscard]] bool skipRestOfWord();
@@ -35,7 +54,23 @@ class WordReader {
     // Whether a read has found no word: nothing more will come.
     [[nodiscard]] bool exhausted() const { return noMoreWords; }
 
+    // Space, tab, and the line and page ends.
+    [[nodiscard]] static bool isBlank(char c) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): a byte indexes 256
+        return blankBytes[static_cast<unsigned char>(c)];
+    }
+
   private:
+    static constexpr std::array<bool, 256> blankBytes = [] {
+        std::array<bool, 256> blanks{};
+        for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+            blanks.at(static_cast<unsigned char>(blank)) = true;
+        }
+        return blanks;
+    }();
+
+    // A word, or the blanks before it, that reaches the end of the block.
+    WordRead readAtTheBlocksEnd();
     WordRead noWord();
     WordRead readAcrossRefills(std::string_view start);
 

@@ -1,7 +1,6 @@
 #include "model/Table.hpp"
 
 #include <cstdint>
-#include <ostream>
 
 #include "console/TextWriter.hpp"
 
@@ -54,7 +53,7 @@ void Table::payPartial(double amount) {
     totalBill -= amount;
 }
 
-void Table::displayDetails(std::ostream& output) const {
+void Table::displayDetails(OutputBuffer& output) const {
     TextWriter(output)
         .text("Number of person in the table: ")
         .count(numberOfPeople)

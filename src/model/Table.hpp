@@ -1,6 +1,6 @@
 #pragma once
 
-#include <iosfwd>
+#include "console/OutputBuffer.hpp"
 
 // The one restaurant table both waiters serve. It validates nothing: the
 // request loop decides what reaches it.
@@ -24,7 +24,7 @@ class Table {
     void cancelOrders(int n);
     void payPartial(double amount);
 
-    void displayDetails(std::ostream& output) const;
+    void displayDetails(OutputBuffer& output) const;
 
   private:
     int numberOfPeople = 0;

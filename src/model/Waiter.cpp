@@ -1,6 +1,5 @@
 #include "model/Waiter.hpp"
 
-#include <ostream>
 #include <utility>
 
 #include "console/TextWriter.hpp"
@@ -27,11 +26,11 @@ void Waiter::cancelOrder(int n) {
     --tip;
 }
 
-void Waiter::displayTip(std::ostream& output) const {
+void Waiter::displayTip(OutputBuffer& output) const {
     TextWriter(output).text("Tip of waiter ").text(name).text(": ").count(tip).text("\n");
 }
 
-void Waiter::requestCheck(std::ostream& output) {
+void Waiter::requestCheck(OutputBuffer& output) {
     TextWriter(output).text("Total bill is charged from the table\n");
     table->setNumberOfOrdersServed(0);
     table->setTotalBill(0.0);

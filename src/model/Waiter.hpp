@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 
+#include "console/OutputBuffer.hpp"
 #include "model/Table.hpp"
 
 // A named waiter acting on the shared table; it keeps a tip counter that
@@ -18,8 +18,8 @@ class Waiter {
     void removePerson(int n, double partialPay);
     void addOrder(int n);
     void cancelOrder(int n);
-    void displayTip(std::ostream& output) const;
-    void requestCheck(std::ostream& output);
+    void displayTip(OutputBuffer& output) const;
+    void requestCheck(OutputBuffer& output);
 
   private:
     Table* table;
