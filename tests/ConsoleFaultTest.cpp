@@ -175,7 +175,7 @@ class MemoryLimitTest : public testing::Test {
     }
 
     // The least limit, in pages, under which the program gets past its loader.
-    std::size_t leastStartingLimit() {
+    static std::size_t leastStartingLimit() {
         std::size_t fails = 1U << 20U;
         std::size_t starts = 256U << 20U;
         while (starts - fails > page) {
