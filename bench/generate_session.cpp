@@ -1,6 +1,10 @@
 // Writes a scripted session to standard output: the two names, then the given
 // number of requests drawn from a seeded mix of all seven, with refusals and
-// words that are not numbers, the last one being the check.
+// words that are not numbers, the last one being the check. A third argument
+// names another mix: "orders" (orders added and cancelled, no refusal),
+// "leaving" (people seated and leaving against payments, refused ones among
+// them), "shown" (tips and the table shown), "refused" (requests that are no
+// request, and counts that are no number).
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -10,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -25,12 +30,43 @@ std::optional<unsigned long> parseArgument(std::string_view text) {
     return value;
 }
 
+enum class Mix { all, orders, leaving, shown, refused };
+
+std::optional<Mix> parseMix(std::string_view name) {
+    constexpr std::array<std::pair<std::string_view, Mix>, 5> mixes{{{"all", Mix::all},
+                                                                     {"orders", Mix::orders},
+                                                                     {"leaving", Mix::leaving},
+                                                                     {"shown", Mix::shown},
+                                                                     {"refused", Mix::refused}}};
+    for (const auto& [mixName, mix] : mixes) {
+        if (name == mixName) {
+            return mix;
+        }
+    }
+    return std::nullopt;
+}
+
 class SessionWriter {
   public:
-    explicit SessionWriter(unsigned long seed) : random(seed) {}
+    SessionWriter(unsigned long seed, Mix sessionMix) : random(seed), mix(sessionMix) {}
 
     // One request other than the check, with its answers, on one line.
     std::string request() {
+        switch (mix) {
+            case Mix::orders:
+                return (pick(2) == 0 ? "3 " : "4 ") + std::to_string(1 + pick(5));
+            case Mix::leaving:
+                return pick(2) == 0 ? "1 " + std::to_string(1 + pick(3))
+                                    : "2 " + std::to_string(1 + pick(6)) + " " + payment();
+            case Mix::shown:
+                return pick(2) == 0 ? "5" : "6";
+            case Mix::refused:
+                return pick(2) == 0 ? std::string(unknownRequests.at(pick(unknownRequests.size())))
+                                    : std::to_string(1 + pick(4)) + " " +
+                                          std::string(notNumbers.at(pick(notNumbers.size())));
+            case Mix::all:
+                break;
+        }
         const std::size_t roll = pick(100);
         if (roll < 12) {
             return "1 " + std::to_string(1 + pick(3));
@@ -79,21 +115,25 @@ class SessionWriter {
     }
 
     std::mt19937_64 random;
+    Mix mix;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<unsigned long> requests = argc == 3 ? parseArgument(argv[1]) : std::nullopt;
-    const std::optional<unsigned long> seed = argc == 3 ? parseArgument(argv[2]) : std::nullopt;
-    if (!requests || !seed || *requests == 0) {
-        std::cerr << "generate_session: usage: generate_session REQUESTS SEED\n";
+    const bool understood = argc == 3 || argc == 4;
+    const unsigned long requests = understood ? parseArgument(argv[1]).value_or(0) : 0;
+    const std::optional<unsigned long> seed = understood ? parseArgument(argv[2]) : std::nullopt;
+    const std::optional<Mix> mix = argc == 4 ? parseMix(argv[3]) : std::optional<Mix>(Mix::all);
+    if (requests == 0 || !seed || !mix) {
+        std::cerr << "generate_session: usage: generate_session REQUESTS SEED "
+                     "[all|orders|leaving|shown|refused]\n";
         return usageError;
     }
     std::ios::sync_with_stdio(false);
-    SessionWriter writer(*seed);
+    SessionWriter writer(*seed, *mix);
     std::cout << "Ann Bob\n";
-    for (unsigned long written = 1; written < *requests; ++written) {
+    for (unsigned long written = 1; written < requests; ++written) {
         std::cout << writer.request() << '\n';
     }
     std::cout << "7\n";

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <iosfwd>
-
+#include "app/WaiterDraw.hpp"
 #include "console/InputBuffer.hpp"
 #include "console/OutputBuffer.hpp"
-
-// Draws the waiter on duty for one request: 1 for the first, else the second.
-using WaiterDraw = std::function<int()>;
 
 // How the dialogue ended. Where the output failed, that failure is what
 // ended it, whatever this says.
