@@ -88,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CountWord{"++1", refused}, CountWord{"abc", refused},
                     CountWord{"12abc", refused}, CountWord{"3.5", refused},
                     CountWord{"1e3", refused}, CountWord{"0x10", refused}, CountWord{" 1", refused},
-                    CountWord{std::string("1\0", 2), refused}, CountWord{"\xd9\xa1", refused}),
+                    CountWord{std::string("1\0", 2), refused}, CountWord{"\xd9\xa1", refused},
+                    // Either side of nine digits, where the reading changes its way.
+                    CountWord{"999999999", 999999999}, CountWord{"-999999999", -999999999},
+                    CountWord{"1000000000", 1000000000}, CountWord{"0000000000007", 7},
+                    CountWord{"-0000000002147483648", INT_MIN}, CountWord{"12345678x", refused},
+                    CountWord{"123456789x", refused}, CountWord{"1/", refused},
+                    CountWord{"1:", refused}),
     nameOf<int>);
 
 class PaymentWordTest : public testing::TestWithParam<PaymentWord> {};

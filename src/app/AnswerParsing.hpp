@@ -5,26 +5,29 @@
 #include <optional>
 #include <string_view>
 
-// The digits of a count too long for parseCount's own loop (leading zeros
-// can make any length a count), as a magnitude; nothing when it has a byte
-// that is no digit, or the largest int plus two when it is larger still.
+// The digits of a count longer than nine (leading zeros can make any length a
+// count), as a magnitude; nothing when it has a byte that is no digit, and at
+// most the largest int plus two, however large it is.
 [[nodiscard]] std::optional<std::int64_t> magnitudeOfManyDigits(std::string_view digits);
 
 // A count is an optional sign and decimal digits within the int range.
 // Inline, so that the value stays in registers: requests and counts are the
 // words the dialogue reads most.
 [[nodiscard]] inline std::optional<int> parseCount(std::string_view word) {
-    const bool negative = word.starts_with('-');
-    if (negative || word.starts_with('+')) {
-        word.remove_prefix(1);
-    }
     if (word.empty()) {
         return std::nullopt;
     }
-    // Eighteen digits cannot overflow 64 bits.
-    constexpr std::size_t digitsSafe = 18;
-    std::int64_t magnitude = 0;
-    if (word.size() <= digitsSafe) {
+    const bool negative = word.front() == '-';
+    if (negative || word.front() == '+') {
+        word.remove_prefix(1);
+        if (word.empty()) {
+            return std::nullopt;
+        }
+    }
+    // Nine digits always fit in an int, which is most of what is typed.
+    constexpr std::size_t digitsThatFit = 9;
+    if (word.size() <= digitsThatFit) {
+        int magnitude = 0;
         for (const char c : word) {
             const auto digit = static_cast<unsigned char>(c - '0');
             if (digit > 9) {
@@ -32,14 +35,13 @@
             }
             magnitude = magnitude * 10 + digit;
         }
-    } else {
-        const std::optional<std::int64_t> many = magnitudeOfManyDigits(word);
-        if (!many) {
-            return std::nullopt;
-        }
-        magnitude = *many;
+        return negative ? -magnitude : magnitude;
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
+    const std::optional<std::int64_t> magnitude = magnitudeOfManyDigits(word);
+    if (!magnitude) {
+        return std::nullopt;
+    }
+    const std::int64_t value = negative ? -*magnitude : *magnitude;
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }

@@ -56,8 +56,13 @@ class OutputBuffer final : public std::streambuf {
     static void copyBytes(char* to, const char* from, std::size_t count) {
         if (count >= 16) {
             std::size_t done = 0;
+            // Four moves of 16, not one of 64, which compilers make a string
+            // instruction.
             for (; done + 64 < count; done += 64) {
-                std::memcpy(to + done, from + done, 64);
+                std::memcpy(to + done, from + done, 16);
+                std::memcpy(to + done + 16, from + done + 16, 16);
+                std::memcpy(to + done + 32, from + done + 32, 16);
+                std::memcpy(to + done + 48, from + done + 48, 16);
             }
             for (; done + 16 < count; done += 16) {
                 std::memcpy(to + done, from + done, 16);
