@@ -137,7 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{".", refused}, PaymentWord{"+.", refused}, PaymentWord{"e5", refused},
         PaymentWord{"5e", refused}, PaymentWord{"0x10", refused}, PaymentWord{"1,5", refused},
         PaymentWord{"abc", refused}, PaymentWord{"", refused}, PaymentWord{"++1", refused},
-        PaymentWord{"+-1", refused}, PaymentWord{"5.0.0", refused}),
+        PaymentWord{"+-1", refused}, PaymentWord{"5.0.0", refused},
+        // Either side of fifteen digits, where the reading changes its way;
+        // each value written as the compiler reads it.
+        PaymentWord{"123456789012345", 123456789012345.0},
+        PaymentWord{"1234567890123456", 1234567890123456.0},
+        PaymentWord{"0.12345678901234", 0.12345678901234},
+        PaymentWord{"0.123456789012345", 0.123456789012345},
+        PaymentWord{"9999999.99999999", 9999999.99999999},
+        PaymentWord{"0.000000000000001", 0.000000000000001},
+        PaymentWord{"-.00000000000001", -.00000000000001}),
     nameOf<double>);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/AnswerParsing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -82,6 +83,41 @@ std::optional<double> nearestDouble(std::string_view decimal) {
     return value;
 }
 
+// A payment such as 12.5: an optional sign, then at most fifteen digits in
+// all with at most one point among them. It is D / 10^k for a whole D below
+// 2^53 and k of at most fifteen, both exact as doubles, and one division of
+// exact doubles is rounded correctly, so no general reading is needed.
+// Nothing when the word is of another form.
+std::optional<double> shortDecimal(std::string_view word) {
+    constexpr std::array<double, 16> powersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr std::size_t mostDigits = 15;
+    const bool negative = !word.empty() && word.front() == '-';
+    if (!word.empty() && (negative || word.front() == '+')) {
+        word.remove_prefix(1);
+    }
+    std::int64_t digits = 0;
+    std::size_t digitCount = 0;
+    std::size_t decimals = 0;
+    bool point = false;
+    for (const char c : word) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (isDigit(c) && digitCount < mostDigits) {
+            digits = digits * 10 + (c - '0');
+            ++digitCount;
+            decimals += point ? 1 : 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitCount == 0) {
+        return std::nullopt;
+    }
+    const double value = static_cast<double>(digits) / powersOfTen.at(decimals);
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> magnitudeOfManyDigits(std::string_view digits) {
@@ -103,6 +139,9 @@ std::optional<double> parsePaymentPortably(std::string_view word) {
 }
 
 std::optional<double> parsePayment(std::string_view word) {
+    if (const std::optional<double> value = shortDecimal(word)) {
+        return value;
+    }
 #if defined(__cpp_lib_to_chars)
     const auto text = paymentText(word);
     if (!text) {

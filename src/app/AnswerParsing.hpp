@@ -53,7 +53,7 @@
 // is refused, one too small rounds to zero or the nearest tiny value.
 [[nodiscard]] std::optional<double> parsePayment(std::string_view word);
 
-// The same, converted by the C library alone: the way taken where the standard
-// library has no from_chars for double. Open here so that both ways are tested
-// on every library.
+// The same, converted by the C library alone: the way taken, for all but the
+// short decimals, where the standard library has no from_chars for double.
+// Open here so that both ways are tested on every library.
 [[nodiscard]] std::optional<double> parsePaymentPortably(std::string_view word);
