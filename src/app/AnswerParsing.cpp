@@ -89,8 +89,8 @@ std::optional<double> nearestDouble(std::string_view decimal) {
 // exact doubles is rounded correctly, so no general reading is needed.
 // Nothing when the word is of another form.
 std::optional<double> shortDecimal(std::string_view word) {
-    constexpr std::array<double, 16> powersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr std::array<double, 16> powersOfTen{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr std::size_t mostDigits = 15;
     const bool negative = !word.empty() && word.front() == '-';
     if (!word.empty() && (negative || word.front() == '+')) {

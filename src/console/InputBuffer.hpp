@@ -26,7 +26,8 @@ class InputBuffer {
 
     InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, OutputBuffer& tiedOutput);
 
-    // The bytes read and not yet used.
+    // The bytes read and not yet used. The byte after them is always a blank,
+    // so that a scan for the end of a word needs no bound of its own.
     [[nodiscard]] std::string_view unused() const { return {block.data() + next, filled - next}; }
     void use(std::size_t count) { next += count; }
 
@@ -54,5 +55,6 @@ class InputBuffer {
     std::size_t next = 0;
     std::size_t filled = 0;
     // Left unwritten until read into: zeroing it would cost every start-up its pages.
-    std::array<char, capacity> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    // One more than a block, for the blank after the bytes read.
+    std::array<char, capacity + 1> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
 };

@@ -35,7 +35,7 @@ class WordReader {
             ++start;
         }
         const char* stop = start;
-        while (stop != end && !isBlank(*stop)) {
+        while (!isBlank(*stop)) {  // the blank after the bytes stops it at their end
             ++stop;
         }
         if (stop == end) {
