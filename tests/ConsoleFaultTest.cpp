@@ -175,14 +175,20 @@ class MemoryLimitTest : public testing::Test {
     }
 
     // The least limit, in pages, under which the program gets past its loader.
+    static bool startsUnder(std::size_t limit) {
+        return runProgram(program, "", std::chrono::seconds(20),
+                          {.arguments = {}, .addressSpaceLimit = limit})
+                   .exitStatus != 127;
+    }
+
+    static constexpr std::size_t tooLittle = 1U << 20U;
+
     static std::size_t leastStartingLimit() {
-        std::size_t fails = 1U << 20U;
+        std::size_t fails = tooLittle;
         std::size_t starts = 256U << 20U;
         while (starts - fails > page) {
             const std::size_t middle = (fails + starts) / 2 / page * page;
-            const ProgramRun run = runProgram(program, "", std::chrono::seconds(20),
-                                              {.arguments = {}, .addressSpaceLimit = middle});
-            (run.exitStatus == 127 ? fails : starts) = middle;
+            (startsUnder(middle) ? starts : fails) = middle;
         }
         return starts;
     }
@@ -202,6 +208,9 @@ class MemoryLimitTest : public testing::Test {
 TEST_F(MemoryLimitTest, RunsOutOfMemoryOnlyWithItsMessage) {
     if (addressSanitized()) {
         GTEST_SKIP() << "AddressSanitizer needs more address space than any limit tried";
+    }
+    if (startsUnder(tooLittle)) {
+        GTEST_SKIP() << "this system does not enforce a limit on address space (RLIMIT_AS)";
     }
     const std::size_t least = leastStartingLimit();
     for (std::size_t limit = least - 16 * page; limit < least + (2U << 20U); limit += page) {
