@@ -96,22 +96,28 @@ std::optional<double> shortDecimal(std::string_view word) {
     if (!word.empty() && (negative || word.front() == '+')) {
         word.remove_prefix(1);
     }
-    std::int64_t digits = 0;
-    std::size_t digitCount = 0;
-    std::size_t decimals = 0;
-    bool point = false;
-    for (const char c : word) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (isDigit(c) && digitCount < mostDigits) {
-            digits = digits * 10 + (c - '0');
-            ++digitCount;
-            decimals += point ? 1 : 0;
-        } else {
-            return std::nullopt;
+    // Past fifteen digits the value may wrap; such a word is refused below.
+    std::uint64_t digits = 0;
+    std::size_t at = 0;
+    const auto readDigits = [&word, &digits, &at] {
+        const std::size_t first = at;
+        for (; at < word.size(); ++at) {
+            const auto digit = static_cast<unsigned char>(word[at] - '0');
+            if (digit > 9) {
+                break;
+            }
+            digits = digits * 10 + digit;
         }
+        return at - first;
+    };
+    const std::size_t wholeDigits = readDigits();
+    std::size_t decimals = 0;
+    if (at < word.size() && word[at] == '.') {
+        ++at;
+        decimals = readDigits();
     }
-    if (digitCount == 0) {
+    const std::size_t digitCount = wholeDigits + decimals;
+    if (at != word.size() || digitCount == 0 || digitCount > mostDigits) {
         return std::nullopt;
     }
     const double value = static_cast<double>(digits) / powersOfTen.at(decimals);

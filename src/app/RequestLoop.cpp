@@ -57,8 +57,10 @@ constexpr CountRequest cancelOrders{
     "Enter the number of orders that will be canceled from the table\n",
     &Table::getNumberOfOrdersServed, -1, &Waiter::cancelOrder};
 
-void carryOut(const CountRequest& request, Dialogue& dialogue, const Table& sharedTable,
-              Waiter& waiterOnDuty) {
+// One function for each request, so that its table and waiter operations are
+// called directly.
+template <const CountRequest& request>
+void carryOut(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOnDuty) {
     const auto count = dialogue.askCount(request.prompt);
     if (count && !refusedAsOutOfRange(dialogue, (sharedTable.*request.countItChanges)(),
                                       request.direction * std::int64_t{*count})) {
@@ -146,16 +148,16 @@ SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
                                   : parseCount(dialogue.lastWord()).value_or(notARequest);
         switch (requestId) {
             case 1:
-                carryOut(seatPeople, dialogue, sharedTable, waiter);
+                carryOut<seatPeople>(dialogue, sharedTable, waiter);
                 break;
             case 2:
                 removePeople(dialogue, sharedTable, waiter);
                 break;
             case 3:
-                carryOut(addOrders, dialogue, sharedTable, waiter);
+                carryOut<addOrders>(dialogue, sharedTable, waiter);
                 break;
             case 4:
-                carryOut(cancelOrders, dialogue, sharedTable, waiter);
+                carryOut<cancelOrders>(dialogue, sharedTable, waiter);
                 break;
             case 5:
                 waiter1.displayTip(output);

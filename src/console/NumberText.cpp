@@ -33,20 +33,20 @@ char* writeFixed(bool negative, std::int64_t units, int decimals, char* out) {
     return out;
 }
 
-// A whole number of cents, without the zeros a decimal would end in: 1250 is
-// "12.5", 5 is "0.05", 300 is "3".
-char* writeCents(bool negative, std::int64_t cents, char* out) {
+// A whole number of cents below a million, without the zeros a decimal would
+// end in: 1250 is "12.5", 5 is "0.05", 300 is "3". In 32 bits, where dividing
+// by a constant costs least.
+char* writeCents(bool negative, std::uint32_t cents, char* out) {
     if (negative) {
         *out++ = '-';
     }
     out = std::to_chars(out, out + 24, cents / 100).ptr;
-    const auto tenths = static_cast<char>(cents % 100 / 10);
-    const auto hundredths = static_cast<char>(cents % 10);
-    if (tenths != 0 || hundredths != 0) {
+    const std::uint32_t fraction = cents % 100;
+    if (fraction != 0) {
         *out++ = '.';
-        *out++ = static_cast<char>('0' + tenths);
-        if (hundredths != 0) {
-            *out++ = static_cast<char>('0' + hundredths);
+        *out++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            *out++ = static_cast<char>('0' + fraction % 10);
         }
     }
     return out;
@@ -80,7 +80,8 @@ NumberText moneyText(double amount) {
     if (cents < 1e8 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
         if (roundedCents < 1000000) {
             // At most six digits: all of them are shown.
-            const char* const out = writeCents(std::signbit(amount), roundedCents, begin);
+            const char* const out =
+                writeCents(std::signbit(amount), static_cast<std::uint32_t>(roundedCents), begin);
             text.size = static_cast<std::size_t>(out - begin);
             return text;
         }
