@@ -79,10 +79,8 @@ function(remakeArchive package work)
         find_program(zip zip)
         find_program(touch touch)
         if(zip AND touch)
-            foreach(file IN LISTS files)
-                execute_process(COMMAND "${touch}" -d "@${epoch}" "${work}/${file}"
-                    COMMAND_ERROR_IS_FATAL ANY)
-            endforeach()
+            execute_process(COMMAND "${touch}" -d "@${epoch}" ${files}
+                WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
             file(REMOVE "${package}")
             execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC "${zip}" -X -D -q -9
                 "${package}" -@ INPUT_FILE "${work}.list"

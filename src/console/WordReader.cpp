@@ -27,24 +27,20 @@ WordRead WordReader::noWord() {
 }
 
 WordRead WordReader::readAtTheBlocksEnd() {
-    std::string_view rest = in.unused();
-    std::size_t blanks = blanksAtFront(rest);
-    while (blanks == rest.size()) {
+    const std::string_view rest = in.unused();
+    const std::size_t blanks = blanksAtFront(rest);
+    if (blanks < rest.size()) {
+        in.use(blanks);
+        return readAcrossRefills(rest.substr(blanks));
+    }
+    // Only blanks are left: the next word starts in a later block, where the
+    // usual reading takes it.
+    do {
         if (in.refill() != InputBuffer::Refill::more) {
             return noWord();
         }
-        rest = in.unused();
-        blanks = blanksAtFront(rest);
-    }
-    rest.remove_prefix(blanks);
-    in.use(blanks);
-    const std::size_t length = wordAtFront(rest);
-    if (length < rest.size()) {
-        current = rest.substr(0, length);
-        in.use(length);
-        return WordRead::word;
-    }
-    return readAcrossRefills(rest);
+    } while (blanksAtFront(in.unused()) == in.unused().size());
+    return readWord();
 }
 
 WordRead WordReader::readAcrossRefills(std::string_view start) {
