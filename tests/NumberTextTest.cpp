@@ -1,6 +1,7 @@
 // Numbers made into text as the output stream would write them by default.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <sstream>
@@ -17,12 +18,19 @@ std::string asTheStreamWritesIt(Number value) {
     return stream.str();
 }
 
+// What a writer makes of the number, in a place of exactly the room it asks for.
+template <typename Number>
+std::string asWritten(char* (*write)(char*, Number), Number value) {
+    std::array<char, longestNumberText> room{};
+    return {room.data(), write(room.data(), value)};
+}
+
 class MoneyTextTest : public testing::TestWithParam<double> {};
 
 // Doubles that are hard to print: halfway cases at the sixth digit, the
 // switches between fixed and exponent notation, the extremes.
 TEST_P(MoneyTextTest, IsWhatTheStreamWrites) {
-    EXPECT_EQ(moneyText(GetParam()).view(), asTheStreamWritesIt(GetParam()));
+    EXPECT_EQ(asWritten(writeMoney, GetParam()), asTheStreamWritesIt(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +57,7 @@ TEST(CountTextTest, IsWhatTheStreamWrites) {
           std::int64_t{-2147483648LL}, std::int64_t{2147483648LL},
           std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         SCOPED_TRACE(count);
-        EXPECT_EQ(countText(count).view(), asTheStreamWritesIt(count));
+        EXPECT_EQ(asWritten(writeCount, count), asTheStreamWritesIt(count));
     }
 }
 

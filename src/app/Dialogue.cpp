@@ -1,13 +1,8 @@
 #include "app/Dialogue.hpp"
 
 #include "app/AnswerParsing.hpp"
-#include "console/TextWriter.hpp"
 
 Dialogue::Dialogue(InputBuffer& input, OutputBuffer& output) : words(input), out(output) {}
-
-void Dialogue::write(std::string_view lines) const {
-    TextWriter(out).text(lines);
-}
 
 WordRead Dialogue::readName() {
     // No one can answer a prompt they were not shown.

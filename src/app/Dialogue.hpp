@@ -16,8 +16,9 @@ class Dialogue {
     Dialogue(InputBuffer& input, OutputBuffer& output);
 
     [[nodiscard]] OutputBuffer& output() const { return out; }
-    // Whole lines, each ended by its newline.
-    void write(std::string_view lines) const;
+    // Whole lines, each ended by its newline. Inline, so that a constant's
+    // size is known where it is copied.
+    void write(std::string_view lines) const { out.append(lines); }
 
     // Reads a waiter's name; one too long to keep is left unread past the limit.
     [[nodiscard]] WordRead readName();

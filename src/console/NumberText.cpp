@@ -54,18 +54,7 @@ char* writeCents(bool negative, std::uint32_t cents, char* out) {
 
 }  // namespace
 
-NumberText countText(std::int64_t count) {
-    NumberText text;
-    const auto written =
-        std::to_chars(text.chars.data(), text.chars.data() + text.chars.size(), count);
-    text.size = static_cast<std::size_t>(written.ptr - text.chars.data());
-    return text;
-}
-
-NumberText moneyText(double amount) {
-    NumberText text;
-    char* const begin = text.chars.data();
-    char* const end = begin + text.chars.size();
+char* writeMoney(char* to, double amount) {
     // Bills are mostly in cents, or within rounding of them, and below a
     // million: such a bill is written from its whole number of cents rounded
     // to six significant digits. The double lies far closer to that decimal
@@ -80,10 +69,7 @@ NumberText moneyText(double amount) {
     if (cents < 1e8 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
         if (roundedCents < 1000000) {
             // At most six digits: all of them are shown.
-            const char* const out =
-                writeCents(std::signbit(amount), static_cast<std::uint32_t>(roundedCents), begin);
-            text.size = static_cast<std::size_t>(out - begin);
-            return text;
+            return writeCents(std::signbit(amount), static_cast<std::uint32_t>(roundedCents), to);
         }
         auto units = roundedCents;
         int decimals = 2;
@@ -99,12 +85,8 @@ NumberText moneyText(double amount) {
                 units /= 10;
                 --decimals;
             }
-            const char* const out = writeFixed(std::signbit(amount), units, decimals, begin);
-            text.size = static_cast<std::size_t>(out - begin);
-            return text;
+            return writeFixed(std::signbit(amount), units, decimals, to);
         }
     }
-    const auto written = std::to_chars(begin, end, amount, std::chars_format::general, 6);
-    text.size = static_cast<std::size_t>(written.ptr - begin);
-    return text;
+    return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general, 6).ptr;
 }

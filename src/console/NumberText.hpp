@@ -1,26 +1,19 @@
 #pragma once
 
-#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
-// A number as the output stream writes it by default, made without the
-// stream's locale machinery.
-class NumberText {
-  public:
-    [[nodiscard]] std::string_view view() const { return {chars.data(), size}; }
+// Numbers as the output stream writes them by default, made without the
+// stream's locale machinery, straight into the place given, which must have
+// room for longestNumberText bytes; each gives the end of what it wrote.
+inline constexpr std::size_t longestNumberText = 32;
 
-  private:
-    friend NumberText countText(std::int64_t count);
-    friend NumberText moneyText(double amount);
-
-    std::array<char, 32> chars{};
-    std::size_t size = 0;
-};
-
-// In decimal, with a minus sign when negative.
-[[nodiscard]] NumberText countText(std::int64_t count);
+// In decimal, with a minus sign when negative. Inline: counts are short, and
+// the call would cost more than the digits.
+inline char* writeCount(char* to, std::int64_t count) {
+    return std::to_chars(to, to + longestNumberText, count).ptr;
+}
 // In the general notation with six significant digits and no trailing zeros
 // (printf's %g): 50, 72.5, 0.333333, 2.14748e+10.
-[[nodiscard]] NumberText moneyText(double amount);
+char* writeMoney(char* to, double amount);

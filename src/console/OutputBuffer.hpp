@@ -17,9 +17,10 @@ using WriteCall = std::function<Transfer(std::string_view bytes)>;
 // write fails every later one, and the buffer keeps the system's reason. With
 // carriage-return line ends it writes each newline as CR LF itself.
 //
-// The program's own text goes in through append(), inline and without a
-// virtual call, so that a piece of known size is copied in fixed moves; as a
-// stream buffer it serves the few insertions into a std::ostream as well.
+// The program's own text goes in through append(), or a TextWriter for a line
+// of several pieces, inline and without a virtual call, so that a piece of
+// known size is copied in fixed moves; as a stream buffer it serves the few
+// insertions into a std::ostream as well.
 class OutputBuffer final : public std::streambuf {
   public:
     static constexpr std::size_t capacity = 65536;
@@ -48,6 +49,8 @@ class OutputBuffer final : public std::streambuf {
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
 
   private:
+    friend class TextWriter;
+
     // Copies in moves of 64 and 16 bytes, the last one overlapping the one
     // before it (and a short piece in two overlapping moves of 8, 4 or 1
     // bytes), so that a piece whose size is known where it is appended takes a

@@ -1,26 +1,70 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "console/NumberText.hpp"
 #include "console/OutputBuffer.hpp"
 
-// Writes pieces of text and numbers straight into the output buffer, each in
-// one inline append.
+// Writes the pieces of a line, text and numbers, straight into the output
+// buffer's block. It keeps its place in local variables while it lives and
+// hands it back as it ends, so that no piece reloads the buffer's state after
+// the bytes before it were stored; numbers are made in place.
 class TextWriter {
   public:
-    explicit TextWriter(OutputBuffer& output) : out(output) {}
+    explicit TextWriter(OutputBuffer& output)
+        : out(output), cursor(output.next), limit(output.next + output.inlineRoom) {}
+    ~TextWriter() { handBack(); }
+    TextWriter(const TextWriter&) = delete;
+    TextWriter(TextWriter&&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+    TextWriter& operator=(TextWriter&&) = delete;
 
     TextWriter& text(std::string_view piece) {
-        out.append(piece);
+        if (piece.size() <= room()) {
+            OutputBuffer::copyBytes(cursor, piece.data(), piece.size());
+            cursor += piece.size();
+        } else {
+            appendTheLongWay(piece);
+        }
         return *this;
     }
     // In decimal, as a stream writes an integer by default.
-    TextWriter& count(std::int64_t value) { return text(countText(value).view()); }
+    TextWriter& count(std::int64_t value) {
+        if (room() >= longestNumberText) {
+            cursor = writeCount(cursor, value);
+            return *this;
+        }
+        std::array<char, longestNumberText> digits{};
+        return text({digits.data(), writeCount(digits.data(), value)});
+    }
     // As a stream writes a double by default.
-    TextWriter& money(double amount) { return text(moneyText(amount).view()); }
+    TextWriter& money(double amount) {
+        if (room() >= longestNumberText) {
+            cursor = writeMoney(cursor, amount);
+            return *this;
+        }
+        std::array<char, longestNumberText> digits{};
+        return text({digits.data(), writeMoney(digits.data(), amount)});
+    }
 
   private:
+    [[nodiscard]] std::size_t room() const { return static_cast<std::size_t>(limit - cursor); }
+    void handBack() {
+        out.next = cursor;
+        out.inlineRoom = room();
+    }
+    // Where the block is full, or every byte must go the buffer's way.
+    void appendTheLongWay(std::string_view piece) {
+        handBack();
+        out.appendAcrossWrites(piece);
+        cursor = out.next;
+        limit = out.next + out.inlineRoom;
+    }
+
     OutputBuffer& out;
+    char* cursor;
+    char* limit;
 };
