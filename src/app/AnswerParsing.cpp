@@ -98,56 +98,42 @@ std::optional<double> shortDecimal(std::string_view word) {
     }
     // Past fifteen digits the value may wrap; such a word is refused below.
     std::uint64_t digits = 0;
-    std::size_t at = 0;
-    const auto readDigits = [&word, &digits, &at] {
-        const std::size_t first = at;
-        for (; at < word.size(); ++at) {
-            const auto digit = static_cast<unsigned char>(word[at] - '0');
-            if (digit > 9) {
-                break;
-            }
+    std::size_t pointAt = word.size();
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const auto digit = static_cast<unsigned char>(word[at] - '0');
+        if (digit <= 9) {
             digits = digits * 10 + digit;
+        } else if (word[at] == '.' && pointAt == word.size()) {
+            pointAt = at;
+        } else {
+            return std::nullopt;
         }
-        return at - first;
-    };
-    const std::size_t wholeDigits = readDigits();
-    std::size_t decimals = 0;
-    if (at < word.size() && word[at] == '.') {
-        ++at;
-        decimals = readDigits();
     }
-    const std::size_t digitCount = wholeDigits + decimals;
-    if (at != word.size() || digitCount == 0 || digitCount > mostDigits) {
+    const bool hasPoint = pointAt != word.size();
+    const std::size_t digitCount = word.size() - (hasPoint ? 1 : 0);
+    if (digitCount == 0 || digitCount > mostDigits) {
         return std::nullopt;
     }
-    const double value = static_cast<double>(digits) / powersOfTen.at(decimals);
+    const std::size_t decimals = hasPoint ? word.size() - pointAt - 1 : 0;
+    // Signed, which converts in one instruction; below 2^53 it is the same.
+    const auto value =
+        static_cast<double>(static_cast<std::int64_t>(digits)) /
+        powersOfTen[decimals];  // NOLINT(cppcoreguidelines-pro-bounds-constant-array-index):
+                                // at most fifteen
     return negative ? -value : value;
 }
 
 }  // namespace
-
-std::optional<std::int64_t> magnitudeOfManyDigits(std::string_view digits) {
-    // One past the largest magnitude an int holds, so that no step can overflow.
-    constexpr std::int64_t beyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
-    std::int64_t magnitude = 0;
-    for (const char c : digits) {
-        if (!isDigit(c)) {
-            return std::nullopt;
-        }
-        magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
-    }
-    return magnitude;
-}
 
 std::optional<double> parsePaymentPortably(std::string_view word) {
     const auto text = paymentText(word);
     return text ? nearestDouble(*text) : std::nullopt;
 }
 
-std::optional<double> parsePayment(std::string_view word) {
-    if (const std::optional<double> value = shortDecimal(word)) {
-        return value;
-    }
+namespace {
+
+// A payment of any form the short one does not take.
+std::optional<double> longPayment(std::string_view word) {
 #if defined(__cpp_lib_to_chars)
     const auto text = paymentText(word);
     if (!text) {
@@ -164,4 +150,32 @@ std::optional<double> parsePayment(std::string_view word) {
 #else
     return parsePaymentPortably(word);
 #endif
+}
+
+}  // namespace
+
+std::optional<int> parseLongCount(std::string_view digits, bool negative) {
+    // One past the largest magnitude an int holds, so that no step can overflow.
+    constexpr std::int64_t beyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
+    std::int64_t magnitude = 0;
+    for (const char c : digits) {
+        if (!isDigit(c)) {
+            return std::nullopt;
+        }
+        magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<double> parsePayment(std::string_view word) {
+    // Most payments are short decimals; the rest are read in a function of
+    // their own, so that its frame is not this one's.
+    if (const std::optional<double> value = shortDecimal(word)) [[likely]] {
+        return value;
+    }
+    return longPayment(word);
 }

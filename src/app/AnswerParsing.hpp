@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string_view>
 
-// The digits of a count longer than nine (leading zeros can make any length a
-// count), as a magnitude; nothing when it has a byte that is no digit, and at
-// most the largest int plus two, however large it is.
-[[nodiscard]] std::optional<std::int64_t> magnitudeOfManyDigits(std::string_view digits);
+// A count of more than nine digits (leading zeros can make any length a
+// count), its sign already taken off; nothing when a byte is no digit or the
+// value is outside the int range.
+[[nodiscard]] std::optional<int> parseLongCount(std::string_view digits, bool negative);
 
 // A count is an optional sign and decimal digits within the int range.
 // Inline, so that the value stays in registers: requests and counts are the
@@ -26,26 +24,18 @@
     }
     // Nine digits always fit in an int, which is most of what is typed.
     constexpr std::size_t digitsThatFit = 9;
-    if (word.size() <= digitsThatFit) {
-        int magnitude = 0;
-        for (const char c : word) {
-            const auto digit = static_cast<unsigned char>(c - '0');
-            if (digit > 9) {
-                return std::nullopt;
-            }
-            magnitude = magnitude * 10 + digit;
+    if (word.size() > digitsThatFit) [[unlikely]] {
+        return parseLongCount(word, negative);
+    }
+    int magnitude = 0;
+    for (const char c : word) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9) {
+            return std::nullopt;
         }
-        return negative ? -magnitude : magnitude;
+        magnitude = magnitude * 10 + digit;
     }
-    const std::optional<std::int64_t> magnitude = magnitudeOfManyDigits(word);
-    if (!magnitude) {
-        return std::nullopt;
-    }
-    const std::int64_t value = negative ? -*magnitude : *magnitude;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    return negative ? -magnitude : magnitude;
 }
 
 // A payment is an optional sign, decimal digits with an optional point and an

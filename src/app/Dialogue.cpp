@@ -4,25 +4,11 @@
 
 Dialogue::Dialogue(InputBuffer& input, OutputBuffer& output) : words(input), out(output) {}
 
-WordRead Dialogue::readName() {
-    // No one can answer a prompt they were not shown.
-    return outputFailed() ? WordRead::none : words.readWord();
-}
-
-WordRead Dialogue::readAnswer() {
-    const WordRead read = readName();
+WordRead Dialogue::readThroughTooLong(WordRead read) {
     if (read == WordRead::tooLong && !words.skipRestOfWord()) {
         return WordRead::none;  // cut by a failed read: not an answer at all
     }
     return read;
-}
-
-bool Dialogue::inputEnded() const {
-    return words.exhausted();
-}
-
-bool Dialogue::outputFailed() const {
-    return out.failure() != 0;
 }
 
 template <typename Number, typename Parse>

@@ -21,15 +21,24 @@ class Dialogue {
     void write(std::string_view lines) const { out.append(lines); }
 
     // Reads a waiter's name; one too long to keep is left unread past the limit.
-    [[nodiscard]] WordRead readName();
+    [[nodiscard]] WordRead readName() {
+        // No one can answer a prompt they were not shown.
+        return outputFailed() ? WordRead::none : words.readWord();
+    }
     // Reads an answer; one too long to keep is read through, so that the next
-    // answer follows it.
-    [[nodiscard]] WordRead readAnswer();
+    // answer follows it. Inline for the usual answer, a whole word.
+    [[nodiscard]] WordRead readAnswer() {
+        const WordRead read = readName();
+        if (read == WordRead::word) [[likely]] {
+            return read;
+        }
+        return readThroughTooLong(read);
+    }
     // The word last read (its first maxWordLength bytes when too long).
     [[nodiscard]] std::string_view lastWord() const { return words.word(); }
 
-    [[nodiscard]] bool inputEnded() const;
-    [[nodiscard]] bool outputFailed() const;
+    [[nodiscard]] bool inputEnded() const { return words.exhausted(); }
+    [[nodiscard]] bool outputFailed() const { return out.failure() != 0; }
 
     // Writes the prompt and reads a number; a word that is not one is answered
     // with a message. Either way of failing gives no value.
@@ -37,6 +46,7 @@ class Dialogue {
     [[nodiscard]] std::optional<double> askPayment(std::string_view prompt);
 
   private:
+    WordRead readThroughTooLong(WordRead read);
     template <typename Number, typename Parse>
     std::optional<Number> ask(std::string_view prompt, Parse parse);
 
