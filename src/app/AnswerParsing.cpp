@@ -87,11 +87,12 @@ std::optional<double> nearestDouble(std::string_view decimal) {
 // all with at most one point among them. It is D / 10^k for a whole D below
 // 2^53 and k of at most fifteen, both exact as doubles, and one division of
 // exact doubles is rounded correctly, so no general reading is needed.
-// Nothing when the word is of another form.
-std::optional<double> shortDecimal(std::string_view word) {
+// Not a number when the word is of another form.
+double shortDecimal(std::string_view word) {
     static constexpr std::array<double, 16> powersOfTen{
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr std::size_t mostDigits = 15;
+    constexpr double notShort = std::numeric_limits<double>::quiet_NaN();
     const bool negative = !word.empty() && word.front() == '-';
     if (!word.empty() && (negative || word.front() == '+')) {
         word.remove_prefix(1);
@@ -106,13 +107,13 @@ std::optional<double> shortDecimal(std::string_view word) {
         } else if (word[at] == '.' && pointAt == word.size()) {
             pointAt = at;
         } else {
-            return std::nullopt;
+            return notShort;
         }
     }
     const bool hasPoint = pointAt != word.size();
     const std::size_t digitCount = word.size() - (hasPoint ? 1 : 0);
     if (digitCount == 0 || digitCount > mostDigits) {
-        return std::nullopt;
+        return notShort;
     }
     const std::size_t decimals = hasPoint ? word.size() - pointAt - 1 : 0;
     // Signed, which converts in one instruction; below 2^53 it is the same.
@@ -174,7 +175,7 @@ std::optional<int> parseLongCount(std::string_view digits, bool negative) {
 std::optional<double> parsePayment(std::string_view word) {
     // Most payments are short decimals; the rest are read in a function of
     // their own, so that its frame is not this one's.
-    if (const std::optional<double> value = shortDecimal(word)) [[likely]] {
+    if (const double value = shortDecimal(word); !std::isnan(value)) [[likely]] {
         return value;
     }
     return longPayment(word);
