@@ -4,22 +4,21 @@
 #include <cerrno>
 #include <utility>
 
-namespace {
-
-constexpr char blankAfterTheBytes = '\n';
-
-}  // namespace
-
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the block is filled by reads
 InputBuffer::InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, OutputBuffer& tiedOutput)
     : read(std::move(readCall)), giveBack(std::move(giveBackCall)), tied(tiedOutput) {
-    block.front() = blankAfterTheBytes;
+    holdBytes(0);
+}
+
+void InputBuffer::holdBytes(std::size_t count) {
+    block.at(count) = '\n';
+    block.at(count + 1) = '\0';
+    firstUnused = block.data();
+    endOfBytes = block.data() + count;
 }
 
 InputBuffer::Refill InputBuffer::refill() {
-    next = 0;
-    filled = 0;
-    block.front() = blankAfterTheBytes;
+    holdBytes(0);
     if (ending != Refill::more) {
         return ending;
     }
@@ -36,15 +35,14 @@ InputBuffer::Refill InputBuffer::refill() {
         ending = failed != 0 ? Refill::stopped : Refill::end;
         return ending;
     }
-    filled = std::min(got.count, capacity);
-    block.at(filled) = blankAfterTheBytes;
+    holdBytes(std::min(got.count, capacity));
     return Refill::more;
 }
 
 void InputBuffer::giveBackUnused() {
-    if (next < filled) {
-        giveBack(filled - next);
+    if (firstUnused < endOfBytes) {
+        giveBack(static_cast<std::size_t>(endOfBytes - firstUnused));
     }
-    next = filled;
+    firstUnused = endOfBytes;
     ending = Refill::end;
 }

@@ -26,10 +26,22 @@ class InputBuffer {
 
     InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, OutputBuffer& tiedOutput);
 
+    InputBuffer(const InputBuffer&) = delete;
+    InputBuffer(InputBuffer&&) = delete;
+    InputBuffer& operator=(const InputBuffer&) = delete;
+    InputBuffer& operator=(InputBuffer&&) = delete;
+    ~InputBuffer() = default;
+
     // The bytes read and not yet used. The byte after them is always a blank,
-    // so that a scan for the end of a word needs no bound of its own.
-    [[nodiscard]] std::string_view unused() const { return {block.data() + next, filled - next}; }
-    void use(std::size_t count) { next += count; }
+    // and the one after that never is, so that neither a scan for the end of
+    // a word nor one over the blanks before it needs a bound of its own.
+    [[nodiscard]] std::string_view unused() const {
+        return {firstUnused, static_cast<std::size_t>(endOfBytes - firstUnused)};
+    }
+    [[nodiscard]] const char* unusedBegin() const { return firstUnused; }
+    [[nodiscard]] const char* unusedEnd() const { return endOfBytes; }
+    void use(std::size_t count) { firstUnused += count; }
+    void useUpTo(const char* end) { firstUnused = end; }
 
     enum class Refill {
         more,     // a new block holds more bytes
@@ -47,14 +59,17 @@ class InputBuffer {
     [[nodiscard]] int failure() const { return failed; }
 
   private:
+    // Makes the first `count` bytes of the block the unused ones.
+    void holdBytes(std::size_t count);
+
     ReadCall read;
     GiveBackCall giveBack;
     OutputBuffer& tied;
     Refill ending = Refill::more;  // once not more, what every later refill gives
     int failed = 0;
-    std::size_t next = 0;
-    std::size_t filled = 0;
     // Left unwritten until read into: zeroing it would cost every start-up its pages.
-    // One more than a block, for the blank after the bytes read.
-    std::array<char, capacity + 1> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    // Two more than a block, for the blank and the other byte after the bytes read.
+    std::array<char, capacity + 2> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    const char* firstUnused = block.data();
+    const char* endOfBytes = block.data();
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -35,19 +34,23 @@ class TextWriter {
     TextWriter& count(std::int64_t value) {
         if (room() >= longestNumberText) {
             cursor = writeCount(cursor, value);
-            return *this;
+        } else {
+            handBack();
+            appendCount(out, value);
+            takeBack();
         }
-        std::array<char, longestNumberText> digits{};
-        return text({digits.data(), writeCount(digits.data(), value)});
+        return *this;
     }
     // As a stream writes a double by default.
     TextWriter& money(double amount) {
         if (room() >= longestNumberText) {
             cursor = writeMoney(cursor, amount);
-            return *this;
+        } else {
+            handBack();
+            appendMoney(out, amount);
+            takeBack();
         }
-        std::array<char, longestNumberText> digits{};
-        return text({digits.data(), writeMoney(digits.data(), amount)});
+        return *this;
     }
 
   private:
@@ -56,13 +59,19 @@ class TextWriter {
         out.next = cursor;
         out.inlineRoom = room();
     }
-    // Where the block is full, or every byte must go the buffer's way.
-    void appendTheLongWay(std::string_view piece) {
-        handBack();
-        out.appendAcrossWrites(piece);
+    void takeBack() {
         cursor = out.next;
         limit = out.next + out.inlineRoom;
     }
+    // Where the block is full, or every byte must go the buffer's way. The
+    // numbers are made apart, so that no caller needs a place for them.
+    void appendTheLongWay(std::string_view piece) {
+        handBack();
+        out.appendAcrossWrites(piece);
+        takeBack();
+    }
+    static void appendCount(OutputBuffer& output, std::int64_t value);
+    static void appendMoney(OutputBuffer& output, double amount);
 
     OutputBuffer& out;
     char* cursor;

@@ -28,21 +28,24 @@ class WordReader {
 
     // Inline for the usual word, which lies in the block with a blank after it.
     [[nodiscard]] WordRead readWord() {
-        const std::string_view rest = in.unused();
-        const char* const end = rest.data() + rest.size();
-        const char* start = rest.data();
-        while (start != end && isBlank(*start)) {
+        const char* const end = in.unusedEnd();
+        const char* start = in.unusedBegin();
+        // The byte after the blank that ends the bytes stops it, past their end.
+        while (isBlank(*start)) {
             ++start;
+        }
+        if (start > end) {  // blanks to the end of the block
+            return readAtTheBlocksEnd();
         }
         const char* stop = start;
         while (!isBlank(*stop)) {  // the blank after the bytes stops it at their end
             ++stop;
         }
-        if (stop == end) {
+        if (stop == end) {  // the word may go on in the next block
             return readAtTheBlocksEnd();
         }
         current = {start, static_cast<std::size_t>(stop - start)};
-        in.use(static_cast<std::size_t>(stop - rest.data()));
+        in.useUpTo(stop);
         return WordRead::word;
     }
     // Reads through what is left of a word too long to keep; false when a
