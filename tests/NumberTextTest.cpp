@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/NumberText.hpp"
 
@@ -49,7 +53,46 @@ INSTANTIATE_TEST_SUITE_P(
                     34473.14, 34473.16, 34473.15, 34473.25, 123456.78, 99999.95, 999999.94,
                     999999.95, -6224.255, 100000.05,
                     // within rounding of cents, as a bill after payments is
-                    50.0 - 12.37, 0.1 + 0.2, 70.0 - 0.37 - 0.01, 34473.15 + 1e-9, 999999.5 - 1e-7));
+                    50.0 - 12.37, 0.1 + 0.2, 70.0 - 0.37 - 0.01, 34473.15 + 1e-9, 999999.5 - 1e-7,
+                    // each notation's edges, from the digits of the double alone
+                    49.999, 0.000123456, 0.0001, 9.99999e-5, 1e-30, 9.999995e29, 1e30, 1.5e-7,
+                    -2.7755575615628914e-17, 1234610.0, 99999.95000000001, 0.30000000000000004));
+
+// Amounts of every size and form a bill can take, seeded so that a failure
+// repeats: random doubles across the range written from their double, bills
+// in cents and after payments in cents or finer, and amounts a few units in
+// the last place from a halfway point at the sixth digit.
+TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
+    std::mt19937_64 random(20261223);
+    std::uniform_real_distribution<double> exponent(-36.0, 36.0);
+    std::uniform_int_distribution<std::int64_t> cents(0, 100000000000);
+    std::uniform_int_distribution<int> places(0, 9);
+    std::uniform_int_distribution<int> ulps(-4, 4);
+    std::vector<double> amounts;
+    for (int each = 0; each < 50000; ++each) {
+        amounts.push_back(std::pow(10.0, exponent(random)));
+        amounts.push_back(static_cast<double>(cents(random)) / 100.0);
+        amounts.push_back(500.0 - static_cast<double>(cents(random) % 100000) / 100.0 -
+                          static_cast<double>(cents(random) % 1000) /
+                              std::pow(10.0, places(random)));
+        const double halfway = (static_cast<double>(cents(random) % 900000 + 100000) + 0.5) *
+                               std::pow(10.0, places(random) - 6);
+        double near = halfway;
+        for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1) {
+            near = std::nextafter(near, step > 0 ? 1e300 : 0.0);
+        }
+        amounts.push_back(-near);
+    }
+    int failures = 0;
+    for (const double amount : amounts) {
+        if (asWritten(writeMoney, amount) != asTheStreamWritesIt(amount) && ++failures <= 10) {
+            ADD_FAILURE() << std::setprecision(17) << amount << " written as "
+                          << asWritten(writeMoney, amount) << ", the stream writes "
+                          << asTheStreamWritesIt(amount);
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
 
 TEST(CountTextTest, IsWhatTheStreamWrites) {
     for (const std::int64_t count :

@@ -1,64 +1,174 @@
 #include "console/NumberText.hpp"
 
-#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace {
 
-// A whole number of units with `decimals` of them after the point: 125 with
-// 1 is "12.5", 5 with 2 is "0.05".
-char* writeFixed(bool negative, std::int64_t units, int decimals, char* out) {
+// The powers of ten an amount is scaled by: exact up to 1e22, within a few
+// units in the last place past it, which is close enough for the check below.
+constexpr int largestPower = 35;
+constexpr std::array<double, largestPower + 1> powersOfTen = [] {
+    std::array<double, largestPower + 1> powers{};
+    double power = 1.0;
+    for (double& each : powers) {
+        each = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
+
+double timesPowerOfTen(double value, int exponent) {
+    // NOLINTBEGIN(cppcoreguidelines-pro-bounds-constant-array-index): exponents within the table
+    return exponent >= 0 ? value * powersOfTen[static_cast<std::size_t>(exponent)]
+                         : value / powersOfTen[static_cast<std::size_t>(-exponent)];
+    // NOLINTEND(cppcoreguidelines-pro-bounds-constant-array-index)
+}
+
+// Two decimal digits for each number below 100: "00", "01", ... "99".
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t value = 0; value < 100; ++value) {
+        pairs.at(2 * value) = static_cast<char>('0' + value / 10);
+        pairs.at(2 * value + 1) = static_cast<char>('0' + value % 10);
+    }
+    return pairs;
+}();
+
+// A whole number below 100 as two digits.
+void writeTwoDigits(std::uint32_t value, char* out) {
+    std::memcpy(out, &digitPairs.at(2 * std::size_t{value}), 2);
+}
+
+// An amount rounded to six significant digits: the digits as a whole number
+// from 100,000 to 999,999, and the decimal exponent of the first of them.
+struct SixDigits {
+    std::uint32_t digits = 0;
+    int exponent = 0;
+};
+
+// A whole number of cents from a million to a hundred million (bills from
+// 10,000 to 1,000,000), rounded to six digits in integers: the cents dropped
+// decide, unless they are exactly a half, where only the double can tell.
+std::optional<SixDigits> sixDigitsOfCents(std::uint32_t cents) {
+    const bool dropsOne = cents < 10000000;
+    const std::uint32_t dropped = dropsOne ? 10 : 100;
+    const std::uint32_t rest = cents % dropped;
+    if (rest * 2 == dropped) {
+        return std::nullopt;
+    }
+    const std::uint32_t digits = cents / dropped + (rest * 2 > dropped ? 1 : 0);
+    const int exponent = dropsOne ? 4 : 5;
+    return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
+}
+
+// An amount from 1e-30 to 1e30. Scaled to six digits before the point, it is
+// off its exact value by a few units in the last place at most (one rounding
+// of a product or quotient by a power of ten, or by the nearest double to
+// one), far less than the margin; so unless the fraction lies within the
+// margin of a half, rounding the scaled double rounds the exact amount the
+// same way, as printf does. Nothing for an amount outside the range, or too
+// near a halfway point.
+std::optional<SixDigits> sixDigits(double amount) {
+    constexpr double margin = 1e-6;
+    if (!(amount >= 1e-30 && amount < 1e30)) {
+        return std::nullopt;
+    }
+    // The power of two below the amount, times log10(2) (78913 / 2^18), is
+    // the exponent of its first decimal digit or one less.
+    constexpr int exponentBias = 1023;
+    constexpr int mantissaBits = 52;
+    const int binaryExponent =
+        static_cast<int>(std::bit_cast<std::uint64_t>(amount) >> mantissaBits) - exponentBias;
+    int exponent = (binaryExponent * 78913) >> 18;
+    if (timesPowerOfTen(amount, -(exponent + 1)) >= 1.0) {
+        ++exponent;
+    }
+    const double scaled = timesPowerOfTen(amount, 5 - exponent);
+    if (!(scaled >= 99999.5 && scaled < 1000000.0)) {
+        return std::nullopt;  // not told apart from the power of ten next to it
+    }
+    const auto whole = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) < margin) {
+        return std::nullopt;
+    }
+    const std::uint32_t digits = whole + (fraction > 0.5 ? 1 : 0);
+    return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
+}
+
+// Writes six digits as %g does: in fixed notation for exponents from -4 to
+// 5, else as d.ddddde+XX; without the zeros a decimal would end in. The
+// digits are written where they end up and moved eight bytes at a time, the
+// bytes past them left past the end: the place has room for them.
+char* writeSixDigits(bool negative, SixDigits six, char* out) {
+    constexpr std::size_t move = 8;
     if (negative) {
         *out++ = '-';
     }
-    std::array<char, 24> digits{};
-    const char* const digitsEnd =
-        std::to_chars(digits.data(), digits.data() + digits.size(), units).ptr;
-    // Negative when the point comes before the first digit, as in 0.05.
-    const std::ptrdiff_t wholeDigits = digitsEnd - digits.data() - decimals;
-    if (wholeDigits > 0) {
-        out = std::copy_n(digits.data(), wholeDigits, out);
-    } else {
-        *out++ = '0';
+    std::size_t shown = 6;
+    for (std::uint32_t rest = six.digits; rest % 10 == 0; rest /= 10) {
+        --shown;
     }
-    if (decimals > 0) {
-        *out++ = '.';
-        out = std::fill_n(out, std::max<std::ptrdiff_t>(-wholeDigits, 0), '0');
-        const char* const firstDecimal = digits.data() + std::max<std::ptrdiff_t>(wholeDigits, 0);
-        out = std::copy(firstDecimal, digitsEnd, out);
+    const auto writeDigits = [&six](char* at) {
+        writeTwoDigits(six.digits / 10000, at);
+        writeTwoDigits(six.digits / 100 % 100, at + 2);
+        writeTwoDigits(six.digits % 100, at + 4);
+    };
+    // Where the point goes after whole digits, the digits after it move on one.
+    const auto placePoint = [shown](char* digits, std::size_t wholeDigits) {
+        if (shown <= wholeDigits) {
+            return digits + wholeDigits;
+        }
+        std::array<char, move> decimals{};
+        std::memcpy(decimals.data(), digits + wholeDigits, move);
+        std::memcpy(digits + wholeDigits + 1, decimals.data(), move);
+        digits[wholeDigits] = '.';
+        return digits + shown + 1;
+    };
+    if (six.exponent >= 0 && six.exponent < 6) {
+        writeDigits(out);
+        return placePoint(out, static_cast<std::size_t>(six.exponent) + 1);
     }
-    return out;
+    if (six.exponent < 0 && six.exponent >= -4) {
+        std::memcpy(out, "0.000000", move);
+        out += 1 - six.exponent;
+        writeDigits(out);
+        return out + shown;
+    }
+    writeDigits(out);
+    out = placePoint(out, 1);
+    *out++ = 'e';
+    *out++ = six.exponent < 0 ? '-' : '+';
+    writeTwoDigits(static_cast<std::uint32_t>(std::abs(six.exponent)), out);
+    return out + 2;
 }
 
 }  // namespace
 
 char* writeOtherMoney(char* to, double amount) {
+    // Bills beyond six digits of cents but in whole cents, as bills mostly are,
+    // are rounded in integers; other amounts from their double.
     const double cents = std::abs(amount) * 100.0;
-    // Below 1e8, adding a half and truncating rounds to the nearest; where it
-    // is off by the last bit, the check after it sends the bill the general way.
-    const auto roundedCents = static_cast<std::int64_t>(cents < 1e8 ? cents + 0.5 : 0.0);
-    const auto wholeCents = static_cast<double>(roundedCents);
-    if (cents < 1e8 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
-        // Six significant digits of more than six: the rest rounded off.
-        auto units = roundedCents;
-        int decimals = 2;
-        std::int64_t dropped = 1;
-        while (units / dropped >= 1000000) {
-            dropped *= 10;
-            --decimals;
+    std::optional<SixDigits> six;
+    if (cents < 1e8) {
+        const auto roundedCents = static_cast<std::uint32_t>(cents + 0.5);
+        const auto wholeCents = static_cast<double>(roundedCents);
+        if (roundedCents >= 1000000 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
+            six = sixDigitsOfCents(roundedCents);
         }
-        const std::int64_t rest = units % dropped;
-        units = units / dropped + (rest * 2 > dropped ? 1 : 0);
-        if (rest * 2 != dropped && units < 1000000) {
-            while (decimals > 0 && units % 10 == 0) {
-                units /= 10;
-                --decimals;
-            }
-            return writeFixed(std::signbit(amount), units, decimals, to);
-        }
+    }
+    if (!six) {
+        six = sixDigits(std::abs(amount));
+    }
+    if (six) {
+        return writeSixDigits(std::signbit(amount), *six, to);
     }
     return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general, 6).ptr;
 }
