@@ -96,8 +96,10 @@ TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
 
 TEST(CountTextTest, IsWhatTheStreamWrites) {
     for (const std::int64_t count :
-         {std::int64_t{0}, std::int64_t{7}, std::int64_t{-1}, std::int64_t{2147483647},
-          std::int64_t{-2147483648LL}, std::int64_t{2147483648LL},
+         {std::int64_t{0}, std::int64_t{7}, std::int64_t{-1}, std::int64_t{10}, std::int64_t{99},
+          std::int64_t{100}, std::int64_t{999}, std::int64_t{1000}, std::int64_t{9999},
+          std::int64_t{10000}, std::int64_t{10203}, std::int64_t{99999999}, std::int64_t{100000000},
+          std::int64_t{2147483647}, std::int64_t{-2147483648LL}, std::int64_t{2147483648LL},
           std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         SCOPED_TRACE(count);
         EXPECT_EQ(asWritten(writeCount, count), asTheStreamWritesIt(count));

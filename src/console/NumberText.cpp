@@ -31,21 +31,6 @@ double timesPowerOfTen(double value, int exponent) {
     // NOLINTEND(cppcoreguidelines-pro-bounds-constant-array-index)
 }
 
-// Two decimal digits for each number below 100: "00", "01", ... "99".
-constexpr std::array<char, 200> digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t value = 0; value < 100; ++value) {
-        pairs.at(2 * value) = static_cast<char>('0' + value / 10);
-        pairs.at(2 * value + 1) = static_cast<char>('0' + value % 10);
-    }
-    return pairs;
-}();
-
-// A whole number below 100 as two digits.
-void writeTwoDigits(std::uint32_t value, char* out) {
-    std::memcpy(out, &digitPairs.at(2 * std::size_t{value}), 2);
-}
-
 // An amount rounded to six significant digits: the digits as a whole number
 // from 100,000 to 999,999, and the decimal exponent of the first of them.
 struct SixDigits {
@@ -113,13 +98,16 @@ char* writeSixDigits(bool negative, SixDigits six, char* out) {
         *out++ = '-';
     }
     std::size_t shown = 6;
-    for (std::uint32_t rest = six.digits; rest % 10 == 0; rest /= 10) {
+    if (six.digits % 10 == 0) {
+        for (std::uint32_t rest = six.digits / 10; rest % 10 == 0; rest /= 10) {
+            --shown;
+        }
         --shown;
     }
     const auto writeDigits = [&six](char* at) {
         writeTwoDigits(six.digits / 10000, at);
-        writeTwoDigits(six.digits / 100 % 100, at + 2);
-        writeTwoDigits(six.digits % 100, at + 4);
+        writeTwoDigits(six.digits / 100, at + 2);
+        writeTwoDigits(six.digits, at + 4);
     };
     // Where the point goes after whole digits, the digits after it move on one.
     const auto placePoint = [shown](char* digits, std::size_t wholeDigits) {
@@ -151,6 +139,17 @@ char* writeSixDigits(bool negative, SixDigits six, char* out) {
 }
 
 }  // namespace
+
+char* writeOtherCount(char* to, std::int64_t count) {
+    if (count >= 0 && count < 100000000) {
+        const auto value = static_cast<std::uint32_t>(count);
+        to = writeBelowTenThousand(value / 10000, to);
+        writeTwoDigits(value / 100, to);
+        writeTwoDigits(value, to + 2);
+        return to + 4;
+    }
+    return std::to_chars(to, to + longestNumberText, count).ptr;
+}
 
 char* writeOtherMoney(char* to, double amount) {
     // Bills beyond six digits of cents but in whole cents, as bills mostly are,

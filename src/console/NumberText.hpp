@@ -1,39 +1,68 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Numbers as the output stream writes them by default, made without the
 // stream's locale machinery, straight into the place given, which must have
 // room for longestNumberText bytes; each gives the end of what it wrote.
 inline constexpr std::size_t longestNumberText = 32;
 
-// In decimal, with a minus sign when negative. Inline: counts are short, and
-// the call would cost more than the digits.
-inline char* writeCount(char* to, std::int64_t count) {
-    return std::to_chars(to, to + longestNumberText, count).ptr;
-}
-// The same, for an amount of any size or one not within rounding of whole
-// cents.
-char* writeOtherMoney(char* to, double amount);
-
-// A whole number below 10,000 in decimal, digit by digit: shorter than the
-// general conversion, which first counts the digits.
-inline char* writeBelowTenThousand(std::uint32_t value, char* out) {
-    if (value >= 10) {
-        if (value >= 100) {
-            if (value >= 1000) {
-                *out++ = static_cast<char>('0' + value / 1000);
-            }
-            *out++ = static_cast<char>('0' + value / 100 % 10);
-        }
-        *out++ = static_cast<char>('0' + value / 10 % 10);
+// Two decimal digits for each number below 100: "00", "01", ... "99".
+inline constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t value = 0; value < 100; ++value) {
+        pairs.at(2 * value) = static_cast<char>('0' + value / 10);
+        pairs.at(2 * value + 1) = static_cast<char>('0' + value % 10);
     }
-    *out++ = static_cast<char>('0' + value % 10);
-    return out;
+    return pairs;
+}();
+
+// The last two decimal digits of a whole number.
+inline void writeTwoDigits(std::uint32_t value, char* out) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): below 100
+    std::memcpy(out, &digitPairs[2 * std::size_t{value % 100}], 2);
 }
+
+// A whole number below 10,000 in decimal, by pairs of digits: shorter than
+// the general conversion, which first counts the digits.
+inline char* writeBelowTenThousand(std::uint32_t value, char* out) {
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    if (value < 100) {
+        writeTwoDigits(value, out);
+        return out + 2;
+    }
+    if (value < 1000) {
+        *out = static_cast<char>('0' + value / 100);
+        writeTwoDigits(value, out + 1);
+        return out + 3;
+    }
+    writeTwoDigits(value / 100, out);
+    writeTwoDigits(value, out + 2);
+    return out + 4;
+}
+
+// The same, for a count that is negative or of more than four digits.
+char* writeOtherCount(char* to, std::int64_t count);
+
+// In decimal, with a minus sign when negative. Inline for the short counts a
+// table mostly has: the call would cost more than their digits.
+inline char* writeCount(char* to, std::int64_t count) {
+    if (count >= 0 && count < 10000) {
+        return writeBelowTenThousand(static_cast<std::uint32_t>(count), to);
+    }
+    return writeOtherCount(to, count);
+}
+// In the general notation, for an amount of any size or one not within
+// rounding of whole cents.
+char* writeOtherMoney(char* to, double amount);
 
 // A whole number of cents below a million, without the zeros a decimal would
 // end in: 1250 is "12.5", 5 is "0.05", 300 is "3". In 32 bits, where dividing
@@ -45,11 +74,9 @@ inline char* writeCents(bool negative, std::uint32_t cents, char* out) {
     out = writeBelowTenThousand(cents / 100, out);
     const std::uint32_t fraction = cents % 100;
     if (fraction != 0) {
-        *out++ = '.';
-        *out++ = static_cast<char>('0' + fraction / 10);
-        if (fraction % 10 != 0) {
-            *out++ = static_cast<char>('0' + fraction % 10);
-        }
+        *out = '.';
+        writeTwoDigits(fraction, out + 1);
+        out += fraction % 10 == 0 ? 2 : 3;
     }
     return out;
 }
