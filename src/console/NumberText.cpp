@@ -97,41 +97,36 @@ char* writeSixDigits(bool negative, SixDigits six, char* out) {
     if (negative) {
         *out++ = '-';
     }
-    std::size_t shown = 6;
-    if (six.digits % 10 == 0) {
-        for (std::uint32_t rest = six.digits / 10; rest % 10 == 0; rest /= 10) {
-            --shown;
-        }
-        --shown;
-    }
-    const auto writeDigits = [&six](char* at) {
-        writeTwoDigits(six.digits / 10000, at);
-        writeTwoDigits(six.digits / 100, at + 2);
-        writeTwoDigits(six.digits, at + 4);
-    };
-    // Where the point goes after whole digits, the digits after it move on one.
-    const auto placePoint = [shown](char* digits, std::size_t wholeDigits) {
-        if (shown <= wholeDigits) {
-            return digits + wholeDigits;
-        }
-        std::array<char, move> decimals{};
-        std::memcpy(decimals.data(), digits + wholeDigits, move);
-        std::memcpy(digits + wholeDigits + 1, decimals.data(), move);
-        digits[wholeDigits] = '.';
-        return digits + shown + 1;
-    };
-    if (six.exponent >= 0 && six.exponent < 6) {
-        writeDigits(out);
-        return placePoint(out, static_cast<std::size_t>(six.exponent) + 1);
-    }
-    if (six.exponent < 0 && six.exponent >= -4) {
+    const bool belowOne = six.exponent < 0 && six.exponent >= -4;
+    if (belowOne) {
         std::memcpy(out, "0.000000", move);
         out += 1 - six.exponent;
-        writeDigits(out);
+    }
+    writeTwoDigits(six.digits / 10000, out);
+    writeTwoDigits(six.digits / 100, out + 2);
+    writeTwoDigits(six.digits, out + 4);
+    std::size_t shown = 6;
+    while (out[shown - 1] == '0') {  // the first digit is never a zero
+        --shown;
+    }
+    if (belowOne) {
         return out + shown;
     }
-    writeDigits(out);
-    out = placePoint(out, 1);
+    // After the whole digits comes the point, and the digits after it move on one.
+    const auto placePoint = [out, shown](std::size_t wholeDigits) {
+        if (shown <= wholeDigits) {
+            return out + wholeDigits;
+        }
+        std::array<char, move> decimals{};
+        std::memcpy(decimals.data(), out + wholeDigits, move);
+        std::memcpy(out + wholeDigits + 1, decimals.data(), move);
+        out[wholeDigits] = '.';
+        return out + shown + 1;
+    };
+    if (six.exponent >= 0 && six.exponent < 6) {
+        return placePoint(static_cast<std::size_t>(six.exponent) + 1);
+    }
+    out = placePoint(1);
     *out++ = 'e';
     *out++ = six.exponent < 0 ? '-' : '+';
     writeTwoDigits(static_cast<std::uint32_t>(std::abs(six.exponent)), out);

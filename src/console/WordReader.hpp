@@ -44,8 +44,9 @@ class WordReader {
         if (stop == end) {  // the word may go on in the next block
             return readAtTheBlocksEnd();
         }
-        current = {start, static_cast<std::size_t>(stop - start)};
         in.useUpTo(stop);
+        // Set last, so that the word is read back from registers, not memory.
+        current = {start, static_cast<std::size_t>(stop - start)};
         return WordRead::word;
     }
     // Reads through what is left of a word too long to keep; false when a
