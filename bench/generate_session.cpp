@@ -4,7 +4,10 @@
 // names another mix: "orders" (orders added and cancelled, no refusal),
 // "leaving" (people seated and leaving against payments, refused ones among
 // them), "shown" (tips and the table shown), "refused" (requests that are no
-// request, and counts that are no number).
+// request, and counts that are no number), "paying" (people seated, orders
+// added and people leaving against payments the bill covers), or one request
+// alone: "seat", "leave" (after many seated and 500 orders, one at a time
+// leaving against a cent), "order", "cancel", "tips", "table".
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -30,14 +33,34 @@ std::optional<unsigned long> parseArgument(std::string_view text) {
     return value;
 }
 
-enum class Mix { all, orders, leaving, shown, refused };
+enum class Mix {
+    all,
+    orders,
+    leaving,
+    paying,
+    shown,
+    refused,
+    seat,
+    leave,
+    order,
+    cancel,
+    tips,
+    table
+};
 
 std::optional<Mix> parseMix(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, Mix>, 5> mixes{{{"all", Mix::all},
-                                                                     {"orders", Mix::orders},
-                                                                     {"leaving", Mix::leaving},
-                                                                     {"shown", Mix::shown},
-                                                                     {"refused", Mix::refused}}};
+    constexpr std::array<std::pair<std::string_view, Mix>, 12> mixes{{{"all", Mix::all},
+                                                                      {"orders", Mix::orders},
+                                                                      {"leaving", Mix::leaving},
+                                                                      {"paying", Mix::paying},
+                                                                      {"shown", Mix::shown},
+                                                                      {"refused", Mix::refused},
+                                                                      {"seat", Mix::seat},
+                                                                      {"leave", Mix::leave},
+                                                                      {"order", Mix::order},
+                                                                      {"cancel", Mix::cancel},
+                                                                      {"tips", Mix::tips},
+                                                                      {"table", Mix::table}}};
     for (const auto& [mixName, mix] : mixes) {
         if (name == mixName) {
             return mix;
@@ -52,6 +75,7 @@ class SessionWriter {
 
     // One request other than the check, with its answers, on one line.
     std::string request() {
+        ++made;
         switch (mix) {
             case Mix::orders:
                 return (pick(2) == 0 ? "3 " : "4 ") + std::to_string(1 + pick(5));
@@ -64,6 +88,27 @@ class SessionWriter {
                 return pick(2) == 0 ? std::string(unknownRequests.at(pick(unknownRequests.size())))
                                     : std::to_string(1 + pick(4)) + " " +
                                           std::string(notNumbers.at(pick(notNumbers.size())));
+            case Mix::paying:
+                switch (made % 3) {
+                    case 0:
+                        return "1 " + std::to_string(1 + pick(3));
+                    case 1:
+                        return "3 " + std::to_string(1 + pick(5));
+                    default:
+                        return "2 1 " + std::to_string(pick(10)) + "." + std::to_string(pick(100));
+                }
+            case Mix::seat:
+                return "1 1";
+            case Mix::leave:
+                return made == 1 ? "1 999999" : made == 2 ? "3 500" : "2 1 0.01";
+            case Mix::order:
+                return "3 1";
+            case Mix::cancel:
+                return "4 1";
+            case Mix::tips:
+                return "5";
+            case Mix::table:
+                return "6";
             case Mix::all:
                 break;
         }
@@ -116,6 +161,7 @@ class SessionWriter {
 
     std::mt19937_64 random;
     Mix mix;
+    unsigned long made = 0;
 };
 
 }  // namespace
@@ -126,8 +172,9 @@ int main(int argc, char** argv) {
     const std::optional<unsigned long> seed = understood ? parseArgument(argv[2]) : std::nullopt;
     const std::optional<Mix> mix = argc == 4 ? parseMix(argv[3]) : std::optional<Mix>(Mix::all);
     if (requests == 0 || !seed || !mix) {
-        std::cerr << "generate_session: usage: generate_session REQUESTS SEED "
-                     "[all|orders|leaving|shown|refused]\n";
+        std::cerr
+            << "generate_session: usage: generate_session REQUESTS SEED "
+               "[all|orders|leaving|paying|shown|refused|seat|leave|order|cancel|tips|table]\n";
         return usageError;
     }
     std::ios::sync_with_stdio(false);
