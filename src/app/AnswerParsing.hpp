@@ -12,6 +12,11 @@
 // Inline, so that the value stays in registers: requests and counts are the
 // words the dialogue reads most.
 [[nodiscard]] inline std::optional<int> parseCount(std::string_view word) {
+    // Most requests and counts are one digit.
+    if (word.size() == 1) {
+        const auto digit = static_cast<unsigned char>(word.front() - '0');
+        return digit <= 9 ? std::optional<int>(digit) : std::nullopt;
+    }
     if (word.empty()) {
         return std::nullopt;
     }
