@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CountWord{"1000000000", 1000000000}, CountWord{"0000000000007", 7},
                     CountWord{"-0000000002147483648", INT_MIN}, CountWord{"12345678x", refused},
                     CountWord{"123456789x", refused}, CountWord{"1/", refused},
-                    CountWord{"1:", refused}),
+                    CountWord{"1:", refused},
+                    // One byte, read the shortest way: the bytes either side of the digits.
+                    CountWord{"/", refused}, CountWord{":", refused}, CountWord{"x", refused}),
     nameOf<int>);
 
 class PaymentWordTest : public testing::TestWithParam<PaymentWord> {};
