@@ -87,12 +87,11 @@ std::optional<double> nearestDouble(std::string_view decimal) {
 // all with at most one point among them. It is D / 10^k for a whole D below
 // 2^53 and k of at most fifteen, both exact as doubles, and one division of
 // exact doubles is rounded correctly, so no general reading is needed.
-// Not a number when the word is of another form.
-double shortDecimal(std::string_view word) {
+// False when the word is of another form.
+bool readShortDecimal(std::string_view word, double& payment) {
     static constexpr std::array<double, 16> powersOfTen{
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr std::size_t mostDigits = 15;
-    constexpr double notShort = std::numeric_limits<double>::quiet_NaN();
     const bool negative = !word.empty() && word.front() == '-';
     if (!word.empty() && (negative || word.front() == '+')) {
         word.remove_prefix(1);
@@ -107,21 +106,21 @@ double shortDecimal(std::string_view word) {
         } else if (word[at] == '.' && pointAt == word.size()) {
             pointAt = at;
         } else {
-            return notShort;
+            return false;
         }
     }
     const bool hasPoint = pointAt != word.size();
     const std::size_t digitCount = word.size() - (hasPoint ? 1 : 0);
     if (digitCount == 0 || digitCount > mostDigits) {
-        return notShort;
+        return false;
     }
     const std::size_t decimals = hasPoint ? word.size() - pointAt - 1 : 0;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): at most fifteen
+    const double scale = powersOfTen[decimals];
     // Signed, which converts in one instruction; below 2^53 it is the same.
-    const auto value =
-        static_cast<double>(static_cast<std::int64_t>(digits)) /
-        powersOfTen[decimals];  // NOLINT(cppcoreguidelines-pro-bounds-constant-array-index):
-                                // at most fifteen
-    return negative ? -value : value;
+    const double value = static_cast<double>(static_cast<std::int64_t>(digits)) / scale;
+    payment = negative ? -value : value;
+    return true;
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ std::optional<int> parseLongCount(std::string_view digits, bool negative) {
 std::optional<double> parsePayment(std::string_view word) {
     // Most payments are short decimals; the rest are read in a function of
     // their own, so that its frame is not this one's.
-    if (const double value = shortDecimal(word); !std::isnan(value)) [[likely]] {
+    if (double value = 0.0; readShortDecimal(word, value)) [[likely]] {
         return value;
     }
     return longPayment(word);
