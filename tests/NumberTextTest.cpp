@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 // in cents and after payments in cents or finer, and amounts a few units in
 // the last place from a halfway point at the sixth digit.
 TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same amounts every run
     std::mt19937_64 random(20261223);
     std::uniform_real_distribution<double> exponent(-36.0, 36.0);
     std::uniform_int_distribution<std::int64_t> cents(0, 100000000000);

@@ -152,10 +152,9 @@ char* writeOtherMoney(char* to, double amount) {
     const double cents = std::abs(amount) * 100.0;
     std::optional<SixDigits> six;
     if (cents < 1e8) {
-        const auto roundedCents = static_cast<std::uint32_t>(cents + 0.5);
-        const auto wholeCents = static_cast<double>(roundedCents);
-        if (roundedCents >= 1000000 && std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
-            six = sixDigitsOfCents(roundedCents);
+        const NearestWhole nearest = nearestWhole(cents);
+        if (nearest.whole >= 1000000 && nearest.distance <= nearest.whole * 1e-9) {
+            six = sixDigitsOfCents(nearest.whole);
         }
     }
     if (!six) {

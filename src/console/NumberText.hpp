@@ -81,6 +81,18 @@ inline char* writeCents(bool negative, std::uint32_t cents, char* out) {
     return out;
 }
 
+// The whole number nearest a value from 0 to 2^32, and how far the value
+// lies from it; both exact, with no rounding on the way.
+struct NearestWhole {
+    std::uint32_t whole = 0;
+    double distance = 0.0;
+};
+inline NearestWhole nearestWhole(double value) {
+    const auto below = static_cast<std::uint32_t>(value);
+    const double above = value - below;
+    return above >= 0.5 ? NearestWhole{below + 1, 1.0 - above} : NearestWhole{below, above};
+}
+
 // In the general notation with six significant digits and no trailing zeros
 // (printf's %g): 50, 72.5, 0.333333, 2.14748e+10. Inline for a bill in whole
 // cents that six digits show in full, which most bills are.
@@ -90,10 +102,9 @@ inline char* writeMoney(char* to, double amount) {
     // other way, so the general notation gives the same digits.
     const double cents = std::abs(amount) * 100.0;
     if (cents < 999999.5) {
-        const auto roundedCents = static_cast<std::uint32_t>(cents + 0.5);
-        const auto wholeCents = static_cast<double>(roundedCents);
-        if (std::abs(cents - wholeCents) <= wholeCents * 1e-9) {
-            return writeCents(std::signbit(amount), roundedCents, to);
+        const NearestWhole nearest = nearestWhole(cents);
+        if (nearest.distance <= nearest.whole * 1e-9) {
+            return writeCents(std::signbit(amount), nearest.whole, to);
         }
     }
     return writeOtherMoney(to, amount);
