@@ -153,7 +153,7 @@ char* writeOtherMoney(char* to, double amount) {
     std::optional<SixDigits> six;
     if (cents < 1e8) {
         const NearestWhole nearest = nearestWhole(cents);
-        if (nearest.whole >= 1000000 && nearest.distance <= nearest.whole * 1e-9) {
+        if (nearest.whole >= 1000000 && nearest.distance <= cents * 1e-9) {
             six = sixDigitsOfCents(nearest.whole);
         }
     }

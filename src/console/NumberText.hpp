@@ -103,7 +103,7 @@ inline char* writeMoney(char* to, double amount) {
     const double cents = std::abs(amount) * 100.0;
     if (cents < 999999.5) {
         const NearestWhole nearest = nearestWhole(cents);
-        if (nearest.distance <= nearest.whole * 1e-9) {
+        if (nearest.distance <= cents * 1e-9) {
             return writeCents(std::signbit(amount), nearest.whole, to);
         }
     }
