@@ -103,8 +103,8 @@ char* writeSixDigits(bool negative, SixDigits six, char* out) {
         out += 1 - six.exponent;
     }
     writeTwoDigits(six.digits / 10000, out);
-    writeTwoDigits(six.digits / 100, out + 2);
-    writeTwoDigits(six.digits, out + 4);
+    writeTwoDigits(six.digits / 100 % 100, out + 2);
+    writeTwoDigits(six.digits % 100, out + 4);
     std::size_t shown = 6;
     while (out[shown - 1] == '0') {  // the first digit is never a zero
         --shown;
@@ -139,8 +139,8 @@ char* writeOtherCount(char* to, std::int64_t count) {
     if (count >= 0 && count < 100000000) {
         const auto value = static_cast<std::uint32_t>(count);
         to = writeBelowTenThousand(value / 10000, to);
-        writeTwoDigits(value / 100, to);
-        writeTwoDigits(value, to + 2);
+        writeTwoDigits(value / 100 % 100, to);
+        writeTwoDigits(value % 100, to + 2);
         return to + 4;
     }
     return std::to_chars(to, to + longestNumberText, count).ptr;

@@ -22,10 +22,10 @@ inline constexpr std::array<char, 200> digitPairs = [] {
     return pairs;
 }();
 
-// The last two decimal digits of a whole number.
+// A whole number below 100 as two digits.
 inline void writeTwoDigits(std::uint32_t value, char* out) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): below 100
-    std::memcpy(out, &digitPairs[2 * std::size_t{value % 100}], 2);
+    std::memcpy(out, &digitPairs[2 * std::size_t{value}], 2);
 }
 
 // A whole number below 10,000 in decimal, by pairs of digits: shorter than
@@ -39,13 +39,15 @@ inline char* writeBelowTenThousand(std::uint32_t value, char* out) {
         writeTwoDigits(value, out);
         return out + 2;
     }
+    const std::uint32_t high = value / 100;
+    const std::uint32_t low = value - high * 100;
     if (value < 1000) {
-        *out = static_cast<char>('0' + value / 100);
-        writeTwoDigits(value, out + 1);
+        *out = static_cast<char>('0' + high);
+        writeTwoDigits(low, out + 1);
         return out + 3;
     }
-    writeTwoDigits(value / 100, out);
-    writeTwoDigits(value, out + 2);
+    writeTwoDigits(high, out);
+    writeTwoDigits(low, out + 2);
     return out + 4;
 }
 
@@ -71,8 +73,9 @@ inline char* writeCents(bool negative, std::uint32_t cents, char* out) {
     if (negative) {
         *out++ = '-';
     }
-    out = writeBelowTenThousand(cents / 100, out);
-    const std::uint32_t fraction = cents % 100;
+    const std::uint32_t whole = cents / 100;
+    const std::uint32_t fraction = cents - whole * 100;
+    out = writeBelowTenThousand(whole, out);
     if (fraction != 0) {
         *out = '.';
         writeTwoDigits(fraction, out + 1);
