@@ -83,7 +83,10 @@ void removePeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOn
         dialogue.write("You should select option 7 if everybody in the table is leaving\n");
         return;
     }
-    if (refusedAsOutOfRange(dialogue, numberOfPeople, -std::int64_t{*numberOfPeopleToBeRemoved})) {
+    // Fewer than are seated leave at least one: only a negative count can
+    // take the table past the range.
+    if (*numberOfPeopleToBeRemoved < 0 &&
+        refusedAsOutOfRange(dialogue, numberOfPeople, -std::int64_t{*numberOfPeopleToBeRemoved})) {
         return;
     }
     const double totalBill = sharedTable.getTotalBill();
