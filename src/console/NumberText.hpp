@@ -10,6 +10,8 @@
 // Numbers as the output stream writes them by default, made without the
 // stream's locale machinery, straight into the place given, which must have
 // room for longestNumberText bytes; each gives the end of what it wrote.
+// writeCount and writeMoney are inline for the numbers a table mostly shows,
+// from the small pieces below; the other numbers are made out of line.
 inline constexpr std::size_t longestNumberText = 32;
 
 // Two decimal digits for each number below 100: "00", "01", ... "99".
@@ -51,7 +53,7 @@ inline char* writeBelowTenThousand(std::uint32_t value, char* out) {
     return out + 4;
 }
 
-// The same, for a count that is negative or of more than four digits.
+// A count that is negative or of more than four digits, in decimal.
 char* writeOtherCount(char* to, std::int64_t count);
 
 // In decimal, with a minus sign when negative. Inline for the short counts a
@@ -62,8 +64,9 @@ inline char* writeCount(char* to, std::int64_t count) {
     }
     return writeOtherCount(to, count);
 }
-// In the general notation, for an amount of any size or one not within
-// rounding of whole cents.
+
+// An amount as writeMoney below writes it, for one of any size or one not
+// within rounding of whole cents.
 char* writeOtherMoney(char* to, double amount);
 
 // A whole number of cents below a million, without the zeros a decimal would
@@ -84,7 +87,7 @@ inline char* writeCents(bool negative, std::uint32_t cents, char* out) {
     return out;
 }
 
-// The whole number nearest a value from 0 to 2^32, and how far the value
+// The whole number nearest a value from 0 below 2^31, and how far the value
 // lies from it; both exact, with no rounding on the way.
 struct NearestWhole {
     std::uint32_t whole = 0;
