@@ -2,12 +2,12 @@
 
 #include <array>
 
-void TextWriter::appendCount(OutputBuffer& output, std::int64_t value) {
+template <typename Number>
+void TextWriter::appendNumber(OutputBuffer& output, Number value,
+                              char* (*writeNumber)(char*, Number)) {
     std::array<char, longestNumberText> digits{};
-    output.appendAcrossWrites({digits.data(), writeCount(digits.data(), value)});
+    output.appendAcrossWrites({digits.data(), writeNumber(digits.data(), value)});
 }
 
-void TextWriter::appendMoney(OutputBuffer& output, double amount) {
-    std::array<char, longestNumberText> digits{};
-    output.appendAcrossWrites({digits.data(), writeMoney(digits.data(), amount)});
-}
+template void TextWriter::appendNumber(OutputBuffer&, std::int64_t, char* (*)(char*, std::int64_t));
+template void TextWriter::appendNumber(OutputBuffer&, double, char* (*)(char*, double));

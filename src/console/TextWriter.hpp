@@ -31,27 +31,9 @@ class TextWriter {
         return *this;
     }
     // In decimal, as a stream writes an integer by default.
-    TextWriter& count(std::int64_t value) {
-        if (room() >= longestNumberText) {
-            cursor = writeCount(cursor, value);
-        } else {
-            handBack();
-            appendCount(out, value);
-            takeBack();
-        }
-        return *this;
-    }
+    TextWriter& count(std::int64_t value) { return number(value, writeCount); }
     // As a stream writes a double by default.
-    TextWriter& money(double amount) {
-        if (room() >= longestNumberText) {
-            cursor = writeMoney(cursor, amount);
-        } else {
-            handBack();
-            appendMoney(out, amount);
-            takeBack();
-        }
-        return *this;
-    }
+    TextWriter& money(double amount) { return number(amount, writeMoney); }
 
   private:
     [[nodiscard]] std::size_t room() const { return static_cast<std::size_t>(limit - cursor); }
@@ -63,15 +45,29 @@ class TextWriter {
         cursor = out.next;
         limit = out.next + out.inlineRoom;
     }
-    // Where the block is full, or every byte must go the buffer's way. The
-    // numbers are made apart, so that no caller needs a place for them.
+    // Where the block is full, or every byte must go the buffer's way.
     void appendTheLongWay(std::string_view piece) {
         handBack();
         out.appendAcrossWrites(piece);
         takeBack();
     }
-    static void appendCount(OutputBuffer& output, std::int64_t value);
-    static void appendMoney(OutputBuffer& output, double amount);
+    // A number made in the block where it has room for any, else the long way.
+    template <typename Number>
+    TextWriter& number(Number value, char* (*writeNumber)(char*, Number)) {
+        if (room() >= longestNumberText) {
+            cursor = writeNumber(cursor, value);
+        } else {
+            handBack();
+            appendNumber(out, value, writeNumber);
+            takeBack();
+        }
+        return *this;
+    }
+    // The long way for a number, made out of line so that no caller needs a
+    // place for its digits; defined for counts and amounts.
+    template <typename Number>
+    static void appendNumber(OutputBuffer& output, Number value,
+                             char* (*writeNumber)(char*, Number));
 
     OutputBuffer& out;
     char* cursor;
