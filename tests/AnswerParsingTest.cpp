@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/AnswerParsing.hpp"
+#include "console/WordReader.hpp"
 
 namespace {
 
@@ -119,6 +121,19 @@ TEST_P(PaymentWordTest, AcceptsTheSameWithTheCLibraryAlone) {
     expectSamePayment(parsePaymentPortably(ExactWord(GetParam().word).view()), GetParam().number);
 }
 
+// The way the dialogue reads a payment: walked where it lies, a blank after
+// it, short decimals made on the way and the rest read once it is whole.
+TEST_P(PaymentWordTest, AcceptsTheSameAsItIsFound) {
+    const std::string& word = GetParam().word;
+    if (word.empty() || std::any_of(word.begin(), word.end(), WordReader::isBlank)) {
+        GTEST_SKIP() << "no word the reader finds";
+    }
+    const ExactWord inBlock(word + '\n');
+    PaymentScan scan;
+    EXPECT_EQ(scan(inBlock.view().data()), inBlock.view().data() + word.size());
+    expectSamePayment(scan.number(word), GetParam().number);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Words, PaymentWordTest,
     testing::Values(
@@ -147,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"0.12345678901234", 0.12345678901234},
         PaymentWord{"0.123456789012345", 0.123456789012345},
         PaymentWord{"9999999.99999999", 9999999.99999999},
+        PaymentWord{"999999999999999.9", 999999999999999.9},
         PaymentWord{"0.000000000000001", 0.000000000000001},
         PaymentWord{"-.00000000000001", -.00000000000001}),
     nameOf<double>);

@@ -83,76 +83,12 @@ std::optional<double> nearestDouble(std::string_view decimal) {
     return value;
 }
 
-// A payment such as 12.5: an optional sign, then at most fifteen digits in
-// all with at most one point among them. It is D / 10^k for a whole D below
-// 2^53 and k of at most fifteen, both exact as doubles, and one division of
-// exact doubles is rounded correctly, so no general reading is needed.
-// False when the word is of another form.
-bool readShortDecimal(std::string_view word, double& payment) {
-    static constexpr std::array<double, 16> powersOfTen{
-        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr std::size_t mostDigits = 15;
-    const bool negative = !word.empty() && word.front() == '-';
-    if (!word.empty() && (negative || word.front() == '+')) {
-        word.remove_prefix(1);
-    }
-    // Past fifteen digits the value may wrap; such a word is refused below.
-    std::uint64_t digits = 0;
-    std::size_t pointAt = word.size();
-    for (std::size_t at = 0; at < word.size(); ++at) {
-        const auto digit = static_cast<unsigned char>(word[at] - '0');
-        if (digit <= 9) {
-            digits = digits * 10 + digit;
-        } else if (word[at] == '.' && pointAt == word.size()) {
-            pointAt = at;
-        } else {
-            return false;
-        }
-    }
-    const bool hasPoint = pointAt != word.size();
-    const std::size_t digitCount = word.size() - (hasPoint ? 1 : 0);
-    if (digitCount == 0 || digitCount > mostDigits) {
-        return false;
-    }
-    const std::size_t decimals = hasPoint ? word.size() - pointAt - 1 : 0;
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): at most fifteen
-    const double scale = powersOfTen[decimals];
-    // Signed, which converts in one instruction; below 2^53 it is the same.
-    const double value = static_cast<double>(static_cast<std::int64_t>(digits)) / scale;
-    payment = negative ? -value : value;
-    return true;
-}
-
 }  // namespace
 
 std::optional<double> parsePaymentPortably(std::string_view word) {
     const auto text = paymentText(word);
     return text ? nearestDouble(*text) : std::nullopt;
 }
-
-namespace {
-
-// A payment of any form the short one does not take.
-std::optional<double> longPayment(std::string_view word) {
-#if defined(__cpp_lib_to_chars)
-    const auto text = paymentText(word);
-    if (!text) {
-        return std::nullopt;
-    }
-    double value = 0.0;
-    const char* const end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, value, std::chars_format::general);
-    if (ec == std::errc{} && ptr == end) {
-        return value;
-    }
-    // Out of range either way: the C library tells a tiny value from a huge one.
-    return nearestDouble(*text);
-#else
-    return parsePaymentPortably(word);
-#endif
-}
-
-}  // namespace
 
 std::optional<int> parseLongCount(std::string_view digits, bool negative) {
     // One past the largest magnitude an int holds, so that no step can overflow.
@@ -172,10 +108,20 @@ std::optional<int> parseLongCount(std::string_view digits, bool negative) {
 }
 
 std::optional<double> parsePayment(std::string_view word) {
-    // Most payments are short decimals; the rest are read in a function of
-    // their own, so that its frame is not this one's.
-    if (double value = 0.0; readShortDecimal(word, value)) [[likely]] {
+#if defined(__cpp_lib_to_chars)
+    const auto text = paymentText(word);
+    if (!text) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const char* const end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value, std::chars_format::general);
+    if (ec == std::errc{} && ptr == end) {
         return value;
     }
-    return longPayment(word);
+    // Out of range either way: the C library tells a tiny value from a huge one.
+    return nearestDouble(*text);
+#else
+    return parsePaymentPortably(word);
+#endif
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "console/WordReader.hpp"
 
 // A count of more than nine digits (leading zeros can make any length a
 // count), its sign already taken off; nothing when a byte is no digit or the
@@ -48,7 +53,74 @@
 // is refused, one too small rounds to zero or the nearest tiny value.
 [[nodiscard]] std::optional<double> parsePayment(std::string_view word);
 
-// The same, converted by the C library alone: the way taken, for all but the
-// short decimals, where the standard library has no from_chars for double.
-// Open here so that both ways are tested on every library.
+// The same, converted by the C library alone: the way taken where the
+// standard library has no from_chars for double. Open here so that both ways
+// are tested on every library.
 [[nodiscard]] std::optional<double> parsePaymentPortably(std::string_view word);
+
+// Scanners for the word reader: each walks a word from its first byte to the
+// blank after it, and then gives the number the word says.
+
+// A count is read once its word is whole: most are one digit, which the
+// parser takes at once.
+struct CountScan : WordReader::WalkToBlank {
+    [[nodiscard]] static std::optional<int> number(std::string_view word) {
+        return parseCount(word);
+    }
+};
+
+// A payment of the usual form is made on the way, any other read by
+// parsePayment once the word is whole. The usual form is one such as 12.5: an
+// optional sign, then at most fifteen digits in all with at most one point
+// among them. Such a payment is D / 10^k for a whole D below 2^53 and k of at
+// most fifteen, both exact as doubles, and one division of exact doubles is
+// rounded correctly: the nearest double, as the general reading gives.
+class PaymentScan {
+  public:
+    const char* operator()(const char* first) {
+        constexpr std::ptrdiff_t mostDigits = 15;
+        const char* at = first;
+        const bool negative = *at == '-';
+        if (negative || *at == '+') {
+            ++at;
+        }
+        const char* const digitsFrom = at;
+        const char* point = nullptr;
+        std::uint64_t digits = 0;  // may wrap past fifteen digits, where it is not used
+        for (;; ++at) {
+            const auto digit = static_cast<unsigned char>(*at - '0');
+            if (digit <= 9) {
+                digits = digits * 10 + digit;
+            } else if (*at == '.' && point == nullptr) {
+                point = at;
+            } else {
+                break;
+            }
+        }
+        const std::ptrdiff_t digitCount = at - digitsFrom - (point != nullptr ? 1 : 0);
+        isShort = WordReader::isBlank(*at) && digitCount > 0 && digitCount <= mostDigits;
+        if (isShort) {
+            const std::ptrdiff_t decimals = point != nullptr ? at - point - 1 : 0;
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): at most fifteen
+            const double scale = powersOfTen[static_cast<std::size_t>(decimals)];
+            // Signed, which converts in one instruction; below 2^53 it is the same.
+            const double magnitude = static_cast<double>(static_cast<std::int64_t>(digits)) / scale;
+            value = negative ? -magnitude : magnitude;
+        }
+        while (!WordReader::isBlank(*at)) {
+            ++at;
+        }
+        return at;
+    }
+    // What the word walked last gives.
+    [[nodiscard]] std::optional<double> number(std::string_view word) const {
+        return isShort ? std::optional<double>(value) : parsePayment(word);
+    }
+
+  private:
+    static constexpr std::array<double, 16> powersOfTen{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+    double value = 0.0;
+    bool isShort = false;
+};

@@ -11,15 +11,16 @@ WordRead Dialogue::readThroughTooLong(WordRead read) {
     return read;
 }
 
-template <typename Number, typename Parse>
-std::optional<Number> Dialogue::ask(std::string_view prompt, Parse parse) {
+template <typename Number, typename Scanner>
+std::optional<Number> Dialogue::ask(std::string_view prompt) {
     write(prompt);
-    const WordRead read = readAnswer();
+    Scanner scan;
+    const WordRead read = readAnswer(scan);
     if (read == WordRead::none) {
         return std::nullopt;
     }
     const std::optional<Number> number =
-        read == WordRead::tooLong ? std::nullopt : parse(lastWord());
+        read == WordRead::tooLong ? std::nullopt : scan.number(lastWord());
     if (!number) {
         write("Please enter a valid number\n");
     }
@@ -27,9 +28,9 @@ std::optional<Number> Dialogue::ask(std::string_view prompt, Parse parse) {
 }
 
 std::optional<int> Dialogue::askCount(std::string_view prompt) {
-    return ask<int>(prompt, parseCount);
+    return ask<int, CountScan>(prompt);
 }
 
 std::optional<double> Dialogue::askPayment(std::string_view prompt) {
-    return ask<double>(prompt, parsePayment);
+    return ask<double, PaymentScan>(prompt);
 }

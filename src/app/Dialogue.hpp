@@ -25,10 +25,12 @@ class Dialogue {
         // No one can answer a prompt they were not shown.
         return outputFailed() ? WordRead::none : words.readWord();
     }
-    // Reads an answer; one too long to keep is read through, so that the next
-    // answer follows it. Inline for the usual answer, a whole word.
-    [[nodiscard]] WordRead readAnswer() {
-        const WordRead read = readName();
+    // Reads an answer, walked by the scanner (see WordReader::readWord); one
+    // too long to keep is read through, so that the next answer follows it.
+    // Inline for the usual answer, a whole word.
+    template <typename Scanner = WordReader::WalkToBlank>
+    [[nodiscard]] WordRead readAnswer(Scanner&& scan = {}) {
+        const WordRead read = outputFailed() ? WordRead::none : words.readWord(scan);
         if (read == WordRead::word) [[likely]] {
             return read;
         }
@@ -47,8 +49,8 @@ class Dialogue {
 
   private:
     WordRead readThroughTooLong(WordRead read);
-    template <typename Number, typename Parse>
-    std::optional<Number> ask(std::string_view prompt, Parse parse);
+    template <typename Number, typename Scanner>
+    std::optional<Number> ask(std::string_view prompt);
 
     WordReader words;
     OutputBuffer& out;

@@ -56,11 +56,13 @@ WordRead WordReader::readAcrossRefills(std::string_view start) {
         const std::size_t kept = std::min(length, maxWordLength - crossing.size());
         crossing.append(rest.substr(0, kept));
         in.use(kept);
-        current = crossing;
         if (kept < length) {
+            current = crossing;
             return WordRead::tooLong;
         }
         if (refill == InputBuffer::Refill::end || length < rest.size()) {
+            crossing += ' ';  // where a scanner stops, as after a word in the block
+            current = {crossing.data(), crossing.size() - 1};
             return WordRead::word;
         }
     }

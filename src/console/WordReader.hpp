@@ -28,32 +28,42 @@ class WordReader {
 
     // Inline for the usual word, which lies in the block with a blank after it.
     [[nodiscard]] WordRead readWord() {
+        WalkToBlank walk;
+        return readWord(walk);
+    }
+    // Reads a word the same way, walked by `scan`, so that what the word says
+    // is made as it is found: given the first byte of a word, which a blank
+    // follows, the scanner gives the first blank after it. A whole word is
+    // always walked once by the scanner, wherever it lies.
+    template <typename Scanner>
+    [[nodiscard]] WordRead readWord(Scanner& scan) {
         const char* const end = in.unusedEnd();
         const char* start = in.unusedBegin();
         // The byte after the blank that ends the bytes stops it, past their end.
         while (isBlank(*start)) {
             ++start;
         }
-        if (start > end) {  // blanks to the end of the block
-            return readAtTheBlocksEnd();
+        if (start <= end) {
+            // The blank after the bytes stops the scanner at their end.
+            const char* const stop = scan(start);
+            if (stop != end) {  // else the word may go on in the next block
+                in.useUpTo(stop);
+                // Set last, so that the word is read back from registers, not memory.
+                current = {start, static_cast<std::size_t>(stop - start)};
+                return WordRead::word;
+            }
         }
-        const char* stop = start;
-        while (!isBlank(*stop)) {  // the blank after the bytes stops it at their end
-            ++stop;
+        const WordRead read = readAtTheBlocksEnd();
+        if (read == WordRead::word) {
+            scan(current.data());
         }
-        if (stop == end) {  // the word may go on in the next block
-            return readAtTheBlocksEnd();
-        }
-        in.useUpTo(stop);
-        // Set last, so that the word is read back from registers, not memory.
-        current = {start, static_cast<std::size_t>(stop - start)};
-        return WordRead::word;
+        return read;
     }
     // Reads through what is left of a word too long to keep; false when a
     // failed read cut it.
     [[nodiscard]] bool skipRestOfWord();
 
-    // Valid until the next read.
+    // Valid until the next read. A blank follows a whole word in memory.
     [[nodiscard]] std::string_view word() const { return current; }
     // Whether a read has found no word: nothing more will come.
     [[nodiscard]] bool exhausted() const { return noMoreWords; }
@@ -63,6 +73,16 @@ class WordReader {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): a byte indexes 256
         return blankBytes[static_cast<unsigned char>(c)];
     }
+
+    // Walks a word and makes nothing of it.
+    struct WalkToBlank {
+        const char* operator()(const char* first) const {
+            while (!isBlank(*first)) {
+                ++first;
+            }
+            return first;
+        }
+    };
 
   private:
     static constexpr std::array<bool, 256> blankBytes = [] {
@@ -80,6 +100,6 @@ class WordReader {
 
     InputBuffer& in;
     std::string_view current;
-    std::string crossing;  // a word that reaches across a refill
+    std::string crossing;  // a word that reaches across a refill, and a blank
     bool noMoreWords = false;
 };
