@@ -30,12 +30,14 @@ class Dialogue {
     // Inline for the usual answer, a whole word.
     template <typename Scanner = WordReader::WalkToBlank>
     [[nodiscard]] WordRead readAnswer(Scanner&& scan = {}) {
-        const WordRead read = outputFailed() ? WordRead::none : words.readWord(scan);
+        const WordRead read = words.readWord(scan);
         if (read == WordRead::word) [[likely]] {
             return read;
         }
         return readThroughTooLong(read);
     }
+    // Reads the word of the next request, as an answer.
+    [[nodiscard]] WordRead readRequest() { return outputFailed() ? WordRead::none : readAnswer(); }
     // The word last read (its first maxWordLength bytes when too long).
     [[nodiscard]] std::string_view lastWord() const { return words.word(); }
 

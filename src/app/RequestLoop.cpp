@@ -8,6 +8,7 @@
 
 #include "app/AnswerParsing.hpp"
 #include "app/Dialogue.hpp"
+#include "app/HotFunction.hpp"
 #include "console/TextWriter.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
@@ -120,8 +121,8 @@ std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
 
 }  // namespace
 
-SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
-                             const WaiterDraw& drawWaiterOnDuty) {
+TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
+                                               const WaiterDraw& drawWaiterOnDuty) {
     Dialogue dialogue(input, output);
     Table sharedTable(4, 50.0, 5);
     SessionEnding ending = SessionEnding::inputEnded;
@@ -140,7 +141,7 @@ SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
 
     for (;;) {
         dialogue.write(menu);
-        const WordRead read = dialogue.readAnswer();
+        const WordRead read = dialogue.readRequest();
         if (read == WordRead::none) {
             return SessionEnding::inputEnded;
         }
