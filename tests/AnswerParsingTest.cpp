@@ -131,7 +131,7 @@ TEST_P(PaymentWordTest, AcceptsTheSameAsItIsFound) {
     const ExactWord inBlock(word + '\n');
     PaymentScan scan;
     EXPECT_EQ(scan(inBlock.view().data()), inBlock.view().data() + word.size());
-    expectSamePayment(scan.number(word), GetParam().number);
+    expectSamePayment(scan.number(), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(

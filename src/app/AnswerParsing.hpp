@@ -63,10 +63,8 @@
 
 // A count is read once its word is whole: most are one digit, which the
 // parser takes at once.
-struct CountScan : WordReader::WalkToBlank {
-    [[nodiscard]] static std::optional<int> number(std::string_view word) {
-        return parseCount(word);
-    }
+struct CountScan : WordReader::WordScan {
+    [[nodiscard]] std::optional<int> number() const { return parseCount(word()); }
 };
 
 // A payment of the usual form is made on the way, any other read by
@@ -77,9 +75,10 @@ struct CountScan : WordReader::WalkToBlank {
 // rounded correctly: the nearest double, as the general reading gives.
 class PaymentScan {
   public:
-    const char* operator()(const char* first) {
+    const char* operator()(const char* wordBegin) {
         constexpr std::ptrdiff_t mostDigits = 15;
-        const char* at = first;
+        first = wordBegin;
+        const char* at = wordBegin;
         const bool negative = *at == '-';
         if (negative || *at == '+') {
             ++at;
@@ -110,17 +109,21 @@ class PaymentScan {
         while (!WordReader::isBlank(*at)) {
             ++at;
         }
+        end = at;
         return at;
     }
     // What the word walked last gives.
-    [[nodiscard]] std::optional<double> number(std::string_view word) const {
-        return isShort ? std::optional<double>(value) : parsePayment(word);
+    [[nodiscard]] std::optional<double> number() const {
+        return isShort ? std::optional<double>(value)
+                       : parsePayment({first, static_cast<std::size_t>(end - first)});
     }
 
   private:
     static constexpr std::array<double, 16> powersOfTen{
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+    const char* first = nullptr;
+    const char* end = nullptr;
     double value = 0.0;
     bool isShort = false;
 };

@@ -19,8 +19,7 @@ std::optional<Number> Dialogue::ask(std::string_view prompt) {
     if (read == WordRead::none) {
         return std::nullopt;
     }
-    const std::optional<Number> number =
-        read == WordRead::tooLong ? std::nullopt : scan.number(lastWord());
+    const std::optional<Number> number = read == WordRead::tooLong ? std::nullopt : scan.number();
     if (!number) {
         write("Please enter a valid number\n");
     }

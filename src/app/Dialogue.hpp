@@ -21,25 +21,15 @@ class Dialogue {
     void write(std::string_view lines) const { out.append(lines); }
 
     // Reads a waiter's name; one too long to keep is left unread past the limit.
-    [[nodiscard]] WordRead readName() {
+    [[nodiscard]] WordRead readName(WordReader::WordScan& name) {
         // No one can answer a prompt they were not shown.
-        return outputFailed() ? WordRead::none : words.readWord();
-    }
-    // Reads an answer, walked by the scanner (see WordReader::readWord); one
-    // too long to keep is read through, so that the next answer follows it.
-    // Inline for the usual answer, a whole word.
-    template <typename Scanner = WordReader::WalkToBlank>
-    [[nodiscard]] WordRead readAnswer(Scanner&& scan = {}) {
-        const WordRead read = words.readWord(scan);
-        if (read == WordRead::word) [[likely]] {
-            return read;
-        }
-        return readThroughTooLong(read);
+        return outputFailed() ? WordRead::none : words.readWord(name);
     }
     // Reads the word of the next request, as an answer.
-    [[nodiscard]] WordRead readRequest() { return outputFailed() ? WordRead::none : readAnswer(); }
-    // The word last read (its first maxWordLength bytes when too long).
-    [[nodiscard]] std::string_view lastWord() const { return words.word(); }
+    template <typename Scanner>
+    [[nodiscard]] WordRead readRequest(Scanner& scan) {
+        return outputFailed() ? WordRead::none : readAnswer(scan);
+    }
 
     [[nodiscard]] bool inputEnded() const { return words.exhausted(); }
     [[nodiscard]] bool outputFailed() const { return out.failure() != 0; }
@@ -50,6 +40,17 @@ class Dialogue {
     [[nodiscard]] std::optional<double> askPayment(std::string_view prompt);
 
   private:
+    // Reads an answer, walked by the scanner (see WordReader::readWord); one
+    // too long to keep is read through, so that the next answer follows it.
+    // Inline for the usual answer, a whole word.
+    template <typename Scanner>
+    [[nodiscard]] WordRead readAnswer(Scanner& scan) {
+        const WordRead read = words.readWord(scan);
+        if (read == WordRead::word) [[likely]] {
+            return read;
+        }
+        return readThroughTooLong(read);
+    }
     WordRead readThroughTooLong(WordRead read);
     template <typename Number, typename Scanner>
     std::optional<Number> ask(std::string_view prompt);

@@ -111,12 +111,13 @@ void removePeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOn
 std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
                                    SessionEnding& ending) {
     dialogue.write(prompt);
-    const WordRead read = dialogue.readName();
+    WordReader::WordScan name;
+    const WordRead read = dialogue.readName(name);
     if (read != WordRead::word) {
         ending = read == WordRead::tooLong ? SessionEnding::nameTooLong : SessionEnding::inputEnded;
         return std::nullopt;
     }
-    return std::string(dialogue.lastWord());
+    return std::string(name.word());
 }
 
 }  // namespace
@@ -141,15 +142,16 @@ TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer&
 
     for (;;) {
         dialogue.write(menu);
-        const WordRead read = dialogue.readRequest();
+        CountScan request;
+        const WordRead read = dialogue.readRequest(request);
         if (read == WordRead::none) {
             return SessionEnding::inputEnded;
         }
+        const int requestId =
+            read == WordRead::tooLong ? notARequest : request.number().value_or(notARequest);
+        // One draw for every request read, whatever it asks.
         const int waiterOnDuty = drawWaiterOnDuty();
         Waiter& waiter = waiterOnDuty == 1 ? waiter1 : waiter2;
-        const int requestId = read == WordRead::tooLong
-                                  ? notARequest
-                                  : parseCount(dialogue.lastWord()).value_or(notARequest);
         switch (requestId) {
             case 1:
                 carryOut<seatPeople>(dialogue, sharedTable, waiter);

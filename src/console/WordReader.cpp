@@ -21,26 +21,27 @@ std::size_t wordAtFront(std::string_view text) {
 }  // namespace
 
 WordRead WordReader::noWord() {
-    current = {};
     noMoreWords = true;
     return WordRead::none;
 }
 
 WordRead WordReader::readAtTheBlocksEnd() {
-    const std::string_view rest = in.unused();
-    const std::size_t blanks = blanksAtFront(rest);
-    if (blanks < rest.size()) {
-        in.use(blanks);
-        return readAcrossRefills(rest.substr(blanks));
-    }
-    // Only blanks are left: the next word starts in a later block, where the
-    // usual reading takes it.
-    do {
+    // Only blanks are left: the next word starts in a later block.
+    while (blanksAtFront(in.unused()) == in.unused().size()) {
         if (in.refill() != InputBuffer::Refill::more) {
             return noWord();
         }
-    } while (blanksAtFront(in.unused()) == in.unused().size());
-    return readWord();
+    }
+    const std::string_view rest = in.unused();
+    const std::size_t blanks = blanksAtFront(rest);
+    const std::size_t length = wordAtFront(rest.substr(blanks));
+    if (blanks + length < rest.size()) {  // whole in this block, a blank after it
+        in.use(blanks + length);
+        slowWord = rest.substr(blanks, length);
+        return WordRead::word;
+    }
+    in.use(blanks);
+    return readAcrossRefills(rest.substr(blanks));
 }
 
 WordRead WordReader::readAcrossRefills(std::string_view start) {
@@ -57,12 +58,11 @@ WordRead WordReader::readAcrossRefills(std::string_view start) {
         crossing.append(rest.substr(0, kept));
         in.use(kept);
         if (kept < length) {
-            current = crossing;
             return WordRead::tooLong;
         }
         if (refill == InputBuffer::Refill::end || length < rest.size()) {
             crossing += ' ';  // where a scanner stops, as after a word in the block
-            current = {crossing.data(), crossing.size() - 1};
+            slowWord = {crossing.data(), crossing.size() - 1};
             return WordRead::word;
         }
     }

@@ -12,8 +12,8 @@
 inline constexpr std::size_t maxWordLength = 65536;
 
 enum class WordRead {
-    word,     // a whole word, now in word()
-    tooLong,  // its first maxWordLength bytes are in word(); the rest is unread
+    word,     // a whole word, walked by the scanner
+    tooLong,  // longer than maxWordLength bytes, which are read; the rest is unread
     none,     // the input ended or failed before a whole word
 };
 
@@ -26,15 +26,11 @@ class WordReader {
   public:
     explicit WordReader(InputBuffer& input) : in(input) {}
 
-    // Inline for the usual word, which lies in the block with a blank after it.
-    [[nodiscard]] WordRead readWord() {
-        WalkToBlank walk;
-        return readWord(walk);
-    }
-    // Reads a word the same way, walked by `scan`, so that what the word says
-    // is made as it is found: given the first byte of a word, which a blank
-    // follows, the scanner gives the first blank after it. A whole word is
-    // always walked once by the scanner, wherever it lies.
+    // Reads a word, walked by `scan`: given the first byte of a word, which a
+    // blank follows, the scanner gives the first blank after it, and keeps
+    // what it needs of the word. A whole word is walked once, wherever it
+    // lies; one too long to keep is not walked. Inline for the usual word,
+    // which lies in the block with a blank after it.
     template <typename Scanner>
     [[nodiscard]] WordRead readWord(Scanner& scan) {
         const char* const end = in.unusedEnd();
@@ -48,14 +44,12 @@ class WordReader {
             const char* const stop = scan(start);
             if (stop != end) {  // else the word may go on in the next block
                 in.useUpTo(stop);
-                // Set last, so that the word is read back from registers, not memory.
-                current = {start, static_cast<std::size_t>(stop - start)};
                 return WordRead::word;
             }
         }
         const WordRead read = readAtTheBlocksEnd();
         if (read == WordRead::word) {
-            scan(current.data());
+            scan(slowWord.data());
         }
         return read;
     }
@@ -63,8 +57,6 @@ class WordReader {
     // failed read cut it.
     [[nodiscard]] bool skipRestOfWord();
 
-    // Valid until the next read. A blank follows a whole word in memory.
-    [[nodiscard]] std::string_view word() const { return current; }
     // Whether a read has found no word: nothing more will come.
     [[nodiscard]] bool exhausted() const { return noMoreWords; }
 
@@ -74,14 +66,24 @@ class WordReader {
         return blankBytes[static_cast<unsigned char>(c)];
     }
 
-    // Walks a word and makes nothing of it.
-    struct WalkToBlank {
-        const char* operator()(const char* first) const {
+    // Walks a word and keeps where it lies, until the next read.
+    class WordScan {
+      public:
+        const char* operator()(const char* first) {
+            begin = first;
             while (!isBlank(*first)) {
                 ++first;
             }
+            end = first;
             return first;
         }
+        [[nodiscard]] std::string_view word() const {
+            return {begin, static_cast<std::size_t>(end - begin)};
+        }
+
+      private:
+        const char* begin = nullptr;
+        const char* end = nullptr;
     };
 
   private:
@@ -93,13 +95,14 @@ class WordReader {
         return blanks;
     }();
 
-    // A word, or the blanks before it, that reaches the end of the block.
+    // A word, or the blanks before it, that reaches the end of the block; a
+    // whole word is left in slowWord, a blank after it.
     WordRead readAtTheBlocksEnd();
     WordRead noWord();
     WordRead readAcrossRefills(std::string_view start);
 
     InputBuffer& in;
-    std::string_view current;
+    std::string_view slowWord;
     std::string crossing;  // a word that reaches across a refill, and a blank
     bool noMoreWords = false;
 };
