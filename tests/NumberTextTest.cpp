@@ -60,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Amounts of every size and form a bill can take, seeded so that a failure
 // repeats: random doubles across the range written from their double, bills
-// in cents and after payments in cents or finer, and amounts a few units in
-// the last place from a halfway point at the sixth digit.
+// in cents (of any number of digits alike) and after payments in cents or
+// finer, and amounts a few units in the last place from a halfway point at
+// the sixth digit.
 TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same amounts every run
     std::mt19937_64 random(20261223);
@@ -69,10 +70,12 @@ TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
     std::uniform_int_distribution<std::int64_t> cents(0, 100000000000);
     std::uniform_int_distribution<int> places(0, 9);
     std::uniform_int_distribution<int> ulps(-4, 4);
+    std::uniform_real_distribution<double> digitsOfCents(0.0, 11.0);
     std::vector<double> amounts;
     for (int each = 0; each < 50000; ++each) {
         amounts.push_back(std::pow(10.0, exponent(random)));
         amounts.push_back(static_cast<double>(cents(random)) / 100.0);
+        amounts.push_back(std::floor(std::pow(10.0, digitsOfCents(random))) / 100.0);
         amounts.push_back(500.0 - static_cast<double>(cents(random) % 100000) / 100.0 -
                           static_cast<double>(cents(random) % 1000) /
                               std::pow(10.0, places(random)));

@@ -38,21 +38,6 @@ struct SixDigits {
     int exponent = 0;
 };
 
-// A whole number of cents from a million to a hundred million (bills from
-// 10,000 to 1,000,000), rounded to six digits in integers: the cents dropped
-// decide, unless they are exactly a half, where only the double can tell.
-std::optional<SixDigits> sixDigitsOfCents(std::uint32_t cents) {
-    const bool dropsOne = cents < 10000000;
-    const std::uint32_t dropped = dropsOne ? 10 : 100;
-    const std::uint32_t rest = cents % dropped;
-    if (rest * 2 == dropped) {
-        return std::nullopt;
-    }
-    const std::uint32_t digits = cents / dropped + (rest * 2 > dropped ? 1 : 0);
-    const int exponent = dropsOne ? 4 : 5;
-    return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
-}
-
 // An amount from 1e-30 to 1e30. Scaled to six digits before the point, it is
 // off its exact value by a few units in the last place at most (one rounding
 // of a product or quotient by a power of ten, or by the nearest double to
@@ -147,21 +132,44 @@ char* writeOtherCount(char* to, std::int64_t count) {
 }
 
 char* writeOtherMoney(char* to, double amount) {
-    // Bills beyond six digits of cents but in whole cents, as bills mostly are,
-    // are rounded in integers; other amounts from their double.
-    const double cents = std::abs(amount) * 100.0;
-    std::optional<SixDigits> six;
-    if (cents < 1e8) {
-        const NearestWhole nearest = nearestWhole(cents);
-        if (nearest.whole >= 1000000 && nearest.distance <= cents * 1e-9) {
-            six = sixDigitsOfCents(nearest.whole);
-        }
-    }
-    if (!six) {
-        six = sixDigits(std::abs(amount));
-    }
-    if (six) {
+    if (const std::optional<SixDigits> six = sixDigits(std::abs(amount))) {
         return writeSixDigits(std::signbit(amount), *six, to);
     }
     return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general, 6).ptr;
+}
+
+char* writeManyCents(char* to, double amount, std::uint32_t cents) {
+    // Rounded to six digits in integers: the cents dropped decide, unless
+    // they are exactly half the last digit kept, where only the double can
+    // tell which way the amount lies.
+    constexpr std::array<std::uint32_t, 5> powersOfTen{1, 10, 100, 1000, 10000};
+    const int dropped = cents < 10000000 ? 1 : cents < 100000000 ? 2 : cents < 1000000000 ? 3 : 4;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 1 to 4
+    const std::uint32_t unit = powersOfTen[static_cast<std::size_t>(dropped)];
+    const std::uint32_t rest = cents % unit;
+    if (rest * 2 == unit) {
+        return writeOtherMoney(to, amount);
+    }
+    const std::uint32_t digits = cents / unit + (rest * 2 > unit ? 1 : 0);
+    // The first of seven to ten digits of cents has the exponent 4 to 7.
+    const int exponent = dropped + 3;
+    if (digits == 1000000 || exponent > 5) {
+        return writeSixDigits(
+            std::signbit(amount),
+            digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent}, to);
+    }
+    // Below a million, in fixed notation: six whole digits, or five and one
+    // after the point unless it is a zero.
+    if (std::signbit(amount)) {
+        *to++ = '-';
+    }
+    writeTwoDigits(digits / 10000, to);
+    writeTwoDigits(digits / 100 % 100, to + 2);
+    writeTwoDigits(digits % 100, to + 4);
+    if (exponent == 5) {
+        return to + 6;
+    }
+    to[6] = to[5];
+    to[5] = '.';
+    return to[6] == '0' ? to + 5 : to + 7;
 }

@@ -69,6 +69,10 @@ inline char* writeCount(char* to, std::int64_t count) {
 // within rounding of whole cents.
 char* writeOtherMoney(char* to, double amount);
 
+// The same for an amount within rounding of a whole number of cents from a
+// million below 2^31 (bills from 10,000 to about 21 million), given both.
+char* writeManyCents(char* to, double amount, std::uint32_t cents);
+
 // A whole number of cents below a million, without the zeros a decimal would
 // end in: 1250 is "12.5", 5 is "0.05", 300 is "3". In 32 bits, where dividing
 // by a constant costs least.
@@ -89,6 +93,7 @@ inline char* writeCents(bool negative, std::uint32_t cents, char* out) {
 
 // The whole number nearest a value from 0 below 2^31, and how far the value
 // lies from it; both exact, with no rounding on the way.
+inline constexpr double nearestWholeLimit = 2147483648.0;
 struct NearestWhole {
     std::uint32_t whole = 0;
     double distance = 0.0;
@@ -103,14 +108,17 @@ inline NearestWhole nearestWhole(double value) {
 // (printf's %g): 50, 72.5, 0.333333, 2.14748e+10. Inline for a bill in whole
 // cents that six digits show in full, which most bills are.
 inline char* writeMoney(char* to, double amount) {
-    // Such a bill is written from its whole number of cents. The double lies
-    // far closer to that decimal than to any point where six digits round the
-    // other way, so the general notation gives the same digits.
+    // A bill in whole cents is written from its number of cents. The double
+    // lies far closer to that decimal than to any point where six digits
+    // round the other way, so the general notation gives the same digits.
+    constexpr std::uint32_t sixDigitsOfCents = 1000000;
     const double cents = std::abs(amount) * 100.0;
-    if (cents < 999999.5) {
+    if (cents < nearestWholeLimit) {
         const NearestWhole nearest = nearestWhole(cents);
         if (nearest.distance <= cents * 1e-9) {
-            return writeCents(std::signbit(amount), nearest.whole, to);
+            return nearest.whole < sixDigitsOfCents
+                       ? writeCents(std::signbit(amount), nearest.whole, to)
+                       : writeManyCents(to, amount, nearest.whole);
         }
     }
     return writeOtherMoney(to, amount);
