@@ -68,7 +68,8 @@ struct CountScan : WordReader::WordScan {
 };
 
 // A payment of the usual form is made on the way, any other read by
-// parsePayment once the word is whole. The usual form is one such as 12.5: an
+// parsePayment once the word is walked, its value kept either way, so that
+// no optional value passes from the parser to the dialogue. The usual form is one such as 12.5: an
 // optional sign, then at most fifteen digits in all with at most one point
 // among them. Such a payment is D / 10^k for a whole D below 2^53 and k of at
 // most fifteen, both exact as doubles, and one division of exact doubles is
@@ -77,7 +78,6 @@ class PaymentScan {
   public:
     const char* operator()(const char* wordBegin) {
         constexpr std::ptrdiff_t mostDigits = 15;
-        first = wordBegin;
         const char* at = wordBegin;
         const bool negative = *at == '-';
         if (negative || *at == '+') {
@@ -97,7 +97,7 @@ class PaymentScan {
             }
         }
         const std::ptrdiff_t digitCount = at - digitsFrom - (point != nullptr ? 1 : 0);
-        isShort = WordReader::isBlank(*at) && digitCount > 0 && digitCount <= mostDigits;
+        const bool isShort = WordReader::isBlank(*at) && digitCount > 0 && digitCount <= mostDigits;
         if (isShort) {
             const std::ptrdiff_t decimals = point != nullptr ? at - point - 1 : 0;
             // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): at most fifteen
@@ -109,21 +109,24 @@ class PaymentScan {
         while (!WordReader::isBlank(*at)) {
             ++at;
         }
-        end = at;
+        isPayment = isShort;
+        if (!isShort) [[unlikely]] {
+            const std::optional<double> payment =
+                parsePayment({wordBegin, static_cast<std::size_t>(at - wordBegin)});
+            isPayment = payment.has_value();
+            value = payment.value_or(0.0);
+        }
         return at;
     }
     // What the word walked last gives.
     [[nodiscard]] std::optional<double> number() const {
-        return isShort ? std::optional<double>(value)
-                       : parsePayment({first, static_cast<std::size_t>(end - first)});
+        return isPayment ? std::optional<double>(value) : std::nullopt;
     }
 
   private:
     static constexpr std::array<double, 16> powersOfTen{
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-    const char* first = nullptr;
-    const char* end = nullptr;
     double value = 0.0;
-    bool isShort = false;
+    bool isPayment = false;
 };

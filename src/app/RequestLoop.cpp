@@ -8,7 +8,7 @@
 
 #include "app/AnswerParsing.hpp"
 #include "app/Dialogue.hpp"
-#include "app/HotFunction.hpp"
+#include "console/Inlining.hpp"
 #include "console/TextWriter.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"

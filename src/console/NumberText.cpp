@@ -142,10 +142,10 @@ char* writeManyCents(char* to, double amount, std::uint32_t cents) {
     // Rounded to six digits in integers: the cents dropped decide, unless
     // they are exactly half the last digit kept, where only the double can
     // tell which way the amount lies.
-    constexpr std::array<std::uint32_t, 5> powersOfTen{1, 10, 100, 1000, 10000};
+    constexpr std::array<std::uint32_t, 5> unitsOfCents{1, 10, 100, 1000, 10000};
     const int dropped = cents < 10000000 ? 1 : cents < 100000000 ? 2 : cents < 1000000000 ? 3 : 4;
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 1 to 4
-    const std::uint32_t unit = powersOfTen[static_cast<std::size_t>(dropped)];
+    const std::uint32_t unit = unitsOfCents[static_cast<std::size_t>(dropped)];
     const std::uint32_t rest = cents % unit;
     if (rest * 2 == unit) {
         return writeOtherMoney(to, amount);

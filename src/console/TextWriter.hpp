@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/Inlining.hpp"
 #include "console/NumberText.hpp"
 #include "console/OutputBuffer.hpp"
 
@@ -66,8 +67,8 @@ class TextWriter {
     // The long way for a number, made out of line so that no caller needs a
     // place for its digits; defined for counts and amounts.
     template <typename Number>
-    static void appendNumber(OutputBuffer& output, Number value,
-                             char* (*writeNumber)(char*, Number));
+    TABLE_SERVICE_APART static void appendNumber(OutputBuffer& output, Number value,
+                                                 char* (*writeNumber)(char*, Number));
 
     OutputBuffer& out;
     char* cursor;
