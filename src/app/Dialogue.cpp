@@ -30,6 +30,7 @@ std::optional<int> Dialogue::askCount(std::string_view prompt) {
     return ask<int, CountScan>(prompt);
 }
 
-std::optional<double> Dialogue::askPayment(std::string_view prompt) {
-    return ask<double, PaymentScan>(prompt);
+std::optional<double> Dialogue::readPayment() {
+    constexpr std::string_view questionWritten;
+    return ask<double, PaymentScan>(questionWritten);
 }

@@ -37,7 +37,8 @@ class Dialogue {
     // Writes the prompt and reads a number; a word that is not one is answered
     // with a message. Either way of failing gives no value.
     [[nodiscard]] std::optional<int> askCount(std::string_view prompt);
-    [[nodiscard]] std::optional<double> askPayment(std::string_view prompt);
+    // Reads a payment, its question written with the line before it.
+    [[nodiscard]] std::optional<double> readPayment();
 
   private:
     // Reads an answer, walked by the scanner (see WordReader::readWord); one

@@ -91,11 +91,12 @@ void removePeople(Dialogue& dialogue, const Table& sharedTable, Waiter& waiterOn
         return;
     }
     const double totalBill = sharedTable.getTotalBill();
+    // The question goes out as the end of the bill's line: one piece less.
     TextWriter(dialogue.output())
         .text("The total bill of the table is ")
         .money(totalBill)
-        .text("\n");
-    const auto partialPay = dialogue.askPayment("How much will be paid from the total bill?\n");
+        .text("\nHow much will be paid from the total bill?\n");
+    const auto partialPay = dialogue.readPayment();
     if (!partialPay) {
         return;
     }
