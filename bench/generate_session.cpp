@@ -7,7 +7,10 @@
 // request, and counts that are no number), "paying" (people seated, orders
 // added and people leaving against payments the bill covers), or one request
 // alone: "seat", "leave" (after many seated and 500 orders, one at a time
-// leaving against a cent), "order", "cancel", "tips", "table".
+// leaving against a cent), "leave-big" (the same after 500,000 orders, so
+// that the bill of about five million is shown in exponent notation),
+// "leave-fine" (the same as "leave" against a tenth of a cent, so that the
+// bill is no longer in whole cents), "order", "cancel", "tips", "table".
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -42,6 +45,8 @@ enum class Mix {
     refused,
     seat,
     leave,
+    leaveBigBill,
+    leaveFineBill,
     order,
     cancel,
     tips,
@@ -49,18 +54,21 @@ enum class Mix {
 };
 
 std::optional<Mix> parseMix(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, Mix>, 12> mixes{{{"all", Mix::all},
-                                                                      {"orders", Mix::orders},
-                                                                      {"leaving", Mix::leaving},
-                                                                      {"paying", Mix::paying},
-                                                                      {"shown", Mix::shown},
-                                                                      {"refused", Mix::refused},
-                                                                      {"seat", Mix::seat},
-                                                                      {"leave", Mix::leave},
-                                                                      {"order", Mix::order},
-                                                                      {"cancel", Mix::cancel},
-                                                                      {"tips", Mix::tips},
-                                                                      {"table", Mix::table}}};
+    constexpr std::array<std::pair<std::string_view, Mix>, 14> mixes{
+        {{"all", Mix::all},
+         {"orders", Mix::orders},
+         {"leaving", Mix::leaving},
+         {"paying", Mix::paying},
+         {"shown", Mix::shown},
+         {"refused", Mix::refused},
+         {"seat", Mix::seat},
+         {"leave", Mix::leave},
+         {"leave-big", Mix::leaveBigBill},
+         {"leave-fine", Mix::leaveFineBill},
+         {"order", Mix::order},
+         {"cancel", Mix::cancel},
+         {"tips", Mix::tips},
+         {"table", Mix::table}}};
     for (const auto& [mixName, mix] : mixes) {
         if (name == mixName) {
             return mix;
@@ -101,6 +109,10 @@ class SessionWriter {
                 return "1 1";
             case Mix::leave:
                 return made == 1 ? "1 999999" : made == 2 ? "3 500" : "2 1 0.01";
+            case Mix::leaveBigBill:
+                return made == 1 ? "1 999999" : made == 2 ? "3 500000" : "2 1 0.01";
+            case Mix::leaveFineBill:
+                return made == 1 ? "1 999999" : made == 2 ? "3 500" : "2 1 0.001";
             case Mix::order:
                 return "3 1";
             case Mix::cancel:
@@ -174,7 +186,8 @@ int main(int argc, char** argv) {
     if (requests == 0 || !seed || !mix) {
         std::cerr
             << "generate_session: usage: generate_session REQUESTS SEED "
-               "[all|orders|leaving|paying|shown|refused|seat|leave|order|cancel|tips|table]\n";
+               "[all|orders|leaving|paying|shown|refused|seat|leave|leave-big|leave-fine|order|"
+               "cancel|tips|table]\n";
         return usageError;
     }
     std::ios::sync_with_stdio(false);
