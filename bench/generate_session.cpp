@@ -108,11 +108,11 @@ class SessionWriter {
             case Mix::seat:
                 return "1 1";
             case Mix::leave:
-                return made == 1 ? "1 999999" : made == 2 ? "3 500" : "2 1 0.01";
+                return leavingAlone("500", "0.01");
             case Mix::leaveBigBill:
-                return made == 1 ? "1 999999" : made == 2 ? "3 500000" : "2 1 0.01";
+                return leavingAlone("500000", "0.01");
             case Mix::leaveFineBill:
-                return made == 1 ? "1 999999" : made == 2 ? "3 500" : "2 1 0.001";
+                return leavingAlone("500", "0.001");
             case Mix::order:
                 return "3 1";
             case Mix::cancel:
@@ -154,6 +154,16 @@ class SessionWriter {
     static constexpr std::array<std::string_view, 5> unknownRequests{"0", "8", "-1", "abc",
                                                                      "12abc"};
     static constexpr std::array<std::string_view, 4> notNumbers{"x", "2.5", "0x10", "two"};
+
+    // After many people seated and the orders given, one person at a time
+    // leaving against the payment.
+    [[nodiscard]] std::string leavingAlone(std::string_view orders,
+                                           std::string_view payment) const {
+        if (made <= 2) {
+            return made == 1 ? std::string("1 999999") : "3 " + std::string(orders);
+        }
+        return "2 1 " + std::string(payment);
+    }
 
     std::size_t pick(std::size_t count) {
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
