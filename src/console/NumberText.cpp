@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -38,17 +39,46 @@ struct SixDigits {
     int exponent = 0;
 };
 
+// How an amount from 1 below a million, scaled by 10^k (k from 0 to 5) to six
+// digits before the point, lies against whole + 1/2, exactly. The double is
+// a mantissa m below 2^53 times 2^q, q from -52 to -33, so the comparison is
+// of m * 10^k (below 2^70) with (2 * whole + 1) * 2^(-q - 1): both made in 64
+// bits from their seventh bit up, the half's last 32 bits being zeros.
+std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
+    constexpr int mantissaBits = 52;
+    constexpr int exponentBias = 1023;
+    constexpr int bitsDropped = 7;
+    static constexpr std::array<std::uint64_t, 6> powers{1, 10, 100, 1000, 10000, 100000};
+    const auto bits = std::bit_cast<std::uint64_t>(amount);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << mantissaBits) - 1)) | (std::uint64_t{1} << mantissaBits);
+    const int shift = mantissaBits - 1 + exponentBias - static_cast<int>(bits >> mantissaBits);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 0 to 5
+    const std::uint64_t power = powers[static_cast<std::size_t>(k)];
+    const std::uint64_t high = (mantissa >> 32) * power;  // below 2^38
+    const std::uint64_t low = (mantissa & 0xffffffff) * power;
+    const std::uint64_t scaled = (high << (32 - bitsDropped)) + (low >> bitsDropped);
+    const std::uint64_t half = (std::uint64_t{whole} * 2 + 1) << (shift - bitsDropped);
+    if (scaled != half) {
+        return scaled <=> half;
+    }
+    const bool past = (low & ((std::uint64_t{1} << bitsDropped) - 1)) != 0;
+    return past ? std::strong_ordering::greater : std::strong_ordering::equal;
+}
+
 // An amount from 1e-30 to 1e30. Scaled to six digits before the point, it is
 // off its exact value by a few units in the last place at most (one rounding
 // of a product or quotient by a power of ten, or by the nearest double to
 // one), far less than the margin; so unless the fraction lies within the
 // margin of a half, rounding the scaled double rounds the exact amount the
-// same way, as printf does. Nothing for an amount outside the range, or too
-// near a halfway point.
-std::optional<SixDigits> sixDigits(double amount) {
+// same way, as printf does. Within it, an amount from 1 below a million is
+// told exactly, a tie going to the even digit as printf takes it. Nothing for
+// an amount outside the range, or another too near a halfway point: no
+// digits.
+SixDigits sixDigits(double amount) {
     constexpr double margin = 1e-6;
     if (!(amount >= 1e-30 && amount < 1e30)) {
-        return std::nullopt;
+        return {};
     }
     // The power of two below the amount, times log10(2) (78913 / 2^18), is
     // the exponent of its first decimal digit or one less.
@@ -62,14 +92,19 @@ std::optional<SixDigits> sixDigits(double amount) {
     }
     const double scaled = timesPowerOfTen(amount, 5 - exponent);
     if (!(scaled >= 99999.5 && scaled < 1000000.0)) {
-        return std::nullopt;  // not told apart from the power of ten next to it
+        return {};  // not told apart from the power of ten next to it
     }
     const auto whole = static_cast<std::uint32_t>(scaled);
     const double fraction = scaled - whole;
+    bool roundUp = fraction > 0.5;
     if (std::abs(fraction - 0.5) < margin) {
-        return std::nullopt;
+        if (exponent < 0 || exponent > 5) {
+            return {};
+        }
+        const std::strong_ordering side = againstHalf(amount, 5 - exponent, whole);
+        roundUp = std::is_gt(side) || (std::is_eq(side) && whole % 2 == 1);
     }
-    const std::uint32_t digits = whole + (fraction > 0.5 ? 1 : 0);
+    const std::uint32_t digits = whole + (roundUp ? 1 : 0);
     return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
 }
 
@@ -118,6 +153,12 @@ char* writeSixDigits(bool negative, SixDigits six, char* out) {
     return out + 2;
 }
 
+// The library's conversion, for the few amounts the ways above leave; apart,
+// so that its frame is not its callers'.
+TABLE_SERVICE_APART char* writeByToChars(char* to, double amount) {
+    return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general, 6).ptr;
+}
+
 }  // namespace
 
 char* writeOtherCount(char* to, std::int64_t count) {
@@ -132,17 +173,18 @@ char* writeOtherCount(char* to, std::int64_t count) {
 }
 
 char* writeOtherMoney(char* to, double amount) {
-    if (const std::optional<SixDigits> six = sixDigits(std::abs(amount))) {
-        return writeSixDigits(std::signbit(amount), *six, to);
+    const SixDigits six = sixDigits(std::abs(amount));
+    if (six.digits != 0) {
+        return writeSixDigits(std::signbit(amount), six, to);
     }
-    return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general, 6).ptr;
+    return writeByToChars(to, amount);
 }
 
 char* writeManyCents(char* to, double amount, std::uint32_t cents) {
     // Rounded to six digits in integers: the cents dropped decide, unless
     // they are exactly half the last digit kept, where only the double can
     // tell which way the amount lies.
-    constexpr std::array<std::uint32_t, 5> unitsOfCents{1, 10, 100, 1000, 10000};
+    static constexpr std::array<std::uint32_t, 5> unitsOfCents{1, 10, 100, 1000, 10000};
     const int dropped = cents < 10000000 ? 1 : cents < 100000000 ? 2 : cents < 1000000000 ? 3 : 4;
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 1 to 4
     const std::uint32_t unit = unitsOfCents[static_cast<std::size_t>(dropped)];

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/Inlining.hpp"
+
 // Numbers as the output stream writes them by default, made without the
 // stream's locale machinery, straight into the place given, which must have
 // room for longestNumberText bytes; each gives the end of what it wrote.
@@ -67,7 +69,7 @@ inline char* writeCount(char* to, std::int64_t count) {
 
 // An amount as writeMoney below writes it, for one of any size or one not
 // within rounding of whole cents.
-char* writeOtherMoney(char* to, double amount);
+TABLE_SERVICE_APART char* writeOtherMoney(char* to, double amount);
 
 // The same for an amount within rounding of a whole number of cents from a
 // million below 2^31 (bills from 10,000 to about 21 million), given both.
