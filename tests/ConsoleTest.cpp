@@ -122,6 +122,25 @@ INSTANTIATE_TEST_SUITE_P(Points, FullDeviceTest,
                              return row.param.label;
                          });
 
+// A device that fills while the input block still holds requests, the check
+// among them: no request is read after the failed write, so the check is
+// never taken and nothing after it is handed back.
+TEST(FullDeviceTest, ReadsNoRequestAfterTheFailedWrite) {
+    FakeSystem system;
+    system.room = firstScreen.size() + 10;  // past the prompt written before the first read
+    system.input = "Ann Bob\n";
+    constexpr int requestsPastOneBlock = 1000;
+    for (int request = 0; request < requestsPastOneBlock; ++request) {
+        system.input += "6\n";
+    }
+    system.input += "7\nleft for the next reader\n";
+    const InProcessRun run = runInProcess(system, always(1));
+    EXPECT_EQ(run.status, exitStatus::outputFailed);
+    EXPECT_EQ(run.errors, noSpace);
+    EXPECT_EQ(run.system.givenBack, 0U);
+    EXPECT_LT(run.drawsMade, std::size_t{requestsPastOneBlock});
+}
+
 // A write that takes nothing and gives no reason is a failure, not progress
 // to wait on.
 TEST(FullDeviceTest, WriteThatTakesNothingFailsTheOutput) {

@@ -10,7 +10,9 @@
 // The console's side of the conversation: text out, one word per answer in.
 // A read that finds the input ended (or failed) answers nothing, and nothing
 // more comes, so the request in progress stops without writing more.
-// Once the output has failed, nothing more is read.
+// Once the output has failed, no name and no request is read: a request under
+// way takes its answers from what the input holds already, and the input
+// reads no more.
 class Dialogue {
   public:
     Dialogue(InputBuffer& input, OutputBuffer& output);
