@@ -39,14 +39,21 @@ struct SixDigits {
     int exponent = 0;
 };
 
+// Six digits rounded from below, where rounding up may carry into a seventh.
+SixDigits carried(std::uint32_t digits, int exponent) {
+    return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
+}
+
+// A double's layout: its 52 bits of mantissa below the biased exponent.
+constexpr int mantissaBits = 52;
+constexpr int exponentBias = 1023;
+
 // How an amount from 1 below a million, scaled by 10^k (k from 0 to 5) to six
 // digits before the point, lies against whole + 1/2, exactly. The double is
 // a mantissa m below 2^53 times 2^q, q from -52 to -33, so the comparison is
 // of m * 10^k (below 2^70) with (2 * whole + 1) * 2^(-q - 1): both made in 64
 // bits from their seventh bit up, the half's last 32 bits being zeros.
 std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
-    constexpr int mantissaBits = 52;
-    constexpr int exponentBias = 1023;
     constexpr int bitsDropped = 7;
     static constexpr std::array<std::uint64_t, 6> powers{1, 10, 100, 1000, 10000, 100000};
     const auto bits = std::bit_cast<std::uint64_t>(amount);
@@ -82,8 +89,6 @@ SixDigits sixDigits(double amount) {
     }
     // The power of two below the amount, times log10(2) (78913 / 2^18), is
     // the exponent of its first decimal digit or one less.
-    constexpr int exponentBias = 1023;
-    constexpr int mantissaBits = 52;
     const int binaryExponent =
         static_cast<int>(std::bit_cast<std::uint64_t>(amount) >> mantissaBits) - exponentBias;
     int exponent = (binaryExponent * 78913) >> 18;
@@ -104,8 +109,7 @@ SixDigits sixDigits(double amount) {
         const std::strong_ordering side = againstHalf(amount, 5 - exponent, whole);
         roundUp = std::is_gt(side) || (std::is_eq(side) && whole % 2 == 1);
     }
-    const std::uint32_t digits = whole + (roundUp ? 1 : 0);
-    return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
+    return carried(whole + (roundUp ? 1 : 0), exponent);
 }
 
 // Writes six digits as %g does: in fixed notation for exponents from -4 to
@@ -196,9 +200,7 @@ char* writeManyCents(char* to, double amount, std::uint32_t cents) {
     // The first of seven to ten digits of cents has the exponent 4 to 7.
     const int exponent = dropped + 3;
     if (digits == 1000000 || exponent > 5) {
-        return writeSixDigits(
-            std::signbit(amount),
-            digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent}, to);
+        return writeSixDigits(std::signbit(amount), carried(digits, exponent), to);
     }
     // Below a million, in fixed notation: six whole digits, or five and one
     // after the point unless it is a zero.
