@@ -53,22 +53,23 @@ enum class Mix {
     table
 };
 
+constexpr std::array<std::pair<std::string_view, Mix>, 14> mixes{
+    {{"all", Mix::all},
+     {"orders", Mix::orders},
+     {"leaving", Mix::leaving},
+     {"paying", Mix::paying},
+     {"shown", Mix::shown},
+     {"refused", Mix::refused},
+     {"seat", Mix::seat},
+     {"leave", Mix::leave},
+     {"leave-big", Mix::leaveBigBill},
+     {"leave-fine", Mix::leaveFineBill},
+     {"order", Mix::order},
+     {"cancel", Mix::cancel},
+     {"tips", Mix::tips},
+     {"table", Mix::table}}};
+
 std::optional<Mix> parseMix(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, Mix>, 14> mixes{
-        {{"all", Mix::all},
-         {"orders", Mix::orders},
-         {"leaving", Mix::leaving},
-         {"paying", Mix::paying},
-         {"shown", Mix::shown},
-         {"refused", Mix::refused},
-         {"seat", Mix::seat},
-         {"leave", Mix::leave},
-         {"leave-big", Mix::leaveBigBill},
-         {"leave-fine", Mix::leaveFineBill},
-         {"order", Mix::order},
-         {"cancel", Mix::cancel},
-         {"tips", Mix::tips},
-         {"table", Mix::table}}};
     for (const auto& [mixName, mix] : mixes) {
         if (name == mixName) {
             return mix;
@@ -194,10 +195,13 @@ int main(int argc, char** argv) {
     const std::optional<unsigned long> seed = understood ? parseArgument(argv[2]) : std::nullopt;
     const std::optional<Mix> mix = argc == 4 ? parseMix(argv[3]) : std::optional<Mix>(Mix::all);
     if (requests == 0 || !seed || !mix) {
-        std::cerr
-            << "generate_session: usage: generate_session REQUESTS SEED "
-               "[all|orders|leaving|paying|shown|refused|seat|leave|leave-big|leave-fine|order|"
-               "cancel|tips|table]\n";
+        std::cerr << "generate_session: usage: generate_session REQUESTS SEED [";
+        std::string_view separator;
+        for (const auto& [mixName, each] : mixes) {
+            std::cerr << separator << mixName;
+            separator = "|";
+        }
+        std::cerr << "]\n";
         return usageError;
     }
     std::ios::sync_with_stdio(false);
