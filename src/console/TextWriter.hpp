@@ -15,7 +15,7 @@
 class TextWriter {
   public:
     explicit TextWriter(OutputBuffer& output)
-        : out(output), cursor(output.next), limit(output.next + output.inlineRoom) {}
+        : out(output), cursor(output.next), room(output.inlineRoom) {}
     ~TextWriter() { handBack(); }
     TextWriter(const TextWriter&) = delete;
     TextWriter(TextWriter&&) = delete;
@@ -23,9 +23,10 @@ class TextWriter {
     TextWriter& operator=(TextWriter&&) = delete;
 
     TextWriter& text(std::string_view piece) {
-        if (piece.size() <= room()) {
+        if (piece.size() <= room) {
             OutputBuffer::copyBytes(cursor, piece.data(), piece.size());
             cursor += piece.size();
+            room -= piece.size();
         } else {
             appendTheLongWay(piece);
         }
@@ -37,14 +38,13 @@ class TextWriter {
     TextWriter& money(double amount) { return number(amount, writeMoney); }
 
   private:
-    [[nodiscard]] std::size_t room() const { return static_cast<std::size_t>(limit - cursor); }
     void handBack() {
         out.next = cursor;
-        out.inlineRoom = room();
+        out.inlineRoom = room;
     }
     void takeBack() {
         cursor = out.next;
-        limit = out.next + out.inlineRoom;
+        room = out.inlineRoom;
     }
     // Where the block is full, or every byte must go the buffer's way.
     void appendTheLongWay(std::string_view piece) {
@@ -55,8 +55,10 @@ class TextWriter {
     // A number made in the block where it has room for any, else the long way.
     template <typename Number>
     TextWriter& number(Number value, char* (*writeNumber)(char*, Number)) {
-        if (room() >= longestNumberText) {
-            cursor = writeNumber(cursor, value);
+        if (room >= longestNumberText) {
+            char* const end = writeNumber(cursor, value);
+            room -= static_cast<std::size_t>(end - cursor);
+            cursor = end;
         } else {
             handBack();
             appendNumber(out, value, writeNumber);
@@ -72,5 +74,5 @@ class TextWriter {
 
     OutputBuffer& out;
     char* cursor;
-    char* limit;
+    std::size_t room;
 };
