@@ -84,17 +84,18 @@ class PaymentScan {
             ++at;
         }
         const char* const digitsFrom = at;
-        const char* point = nullptr;
         std::uint64_t digits = 0;  // may wrap past fifteen digits, where it is not used
-        for (;; ++at) {
-            const auto digit = static_cast<unsigned char>(*at - '0');
-            if (digit <= 9) {
+        const auto takeDigits = [&digits, &at] {
+            for (auto digit = static_cast<unsigned char>(*at - '0'); digit <= 9;
+                 digit = static_cast<unsigned char>(*++at - '0')) {
                 digits = digits * 10 + digit;
-            } else if (*at == '.' && point == nullptr) {
-                point = at;
-            } else {
-                break;
             }
+        };
+        takeDigits();
+        const char* point = nullptr;
+        if (*at == '.') {
+            point = at++;
+            takeDigits();
         }
         const std::ptrdiff_t digitCount = at - digitsFrom - (point != nullptr ? 1 : 0);
         const bool isShort = WordReader::isBlank(*at) && digitCount > 0 && digitCount <= mostDigits;
