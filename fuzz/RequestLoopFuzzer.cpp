@@ -241,7 +241,7 @@ Run runOn(const std::string& input, unsigned drawPattern, std::size_t room,
         Console console = consoleOver(system);
         run.status = runTableService({}, console, err, [&drawsMade, drawPattern] {
             const unsigned bit = (drawPattern >> (drawsMade++ % 8U)) & 1U;
-            return static_cast<int>(bit) + 1;
+            return static_cast<int>(bit);
         });
     }
     run.output = system.written;

@@ -124,7 +124,7 @@ TEST(ErrorStreamTest, GetsItsOwnTieBackAfterTheRun) {
     errors.tie(&earlierTie);
     {
         Console console = consoleOver(system);
-        EXPECT_EQ(runTableService({}, console, errors, [] { return 1; }), exitStatus::success);
+        EXPECT_EQ(runTableService({}, console, errors, [] { return 0; }), exitStatus::success);
         EXPECT_EQ(errors.tie(), &earlierTie);
     }
 }

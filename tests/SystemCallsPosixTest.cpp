@@ -246,7 +246,7 @@ TEST_P(InputOffsetTest, IsLeftJustPastTheCheck) {
         [inputDescriptor](std::size_t count) { giveBack(inputDescriptor, count); },
         LineEnds::newline);
     std::ostringstream errors;
-    EXPECT_EQ(runTableService({}, console, errors, [] { return 1; }), exitStatus::success);
+    EXPECT_EQ(runTableService({}, console, errors, [] { return 0; }), exitStatus::success);
     EXPECT_EQ(errors.str(), "");
     EXPECT_EQ(output.content(), transcript::session({}) + transcript::charge);
     EXPECT_EQ(input.offset(), static_cast<off_t>(throughTheCheck.size()));

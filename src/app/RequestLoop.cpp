@@ -124,7 +124,7 @@ std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
 }  // namespace
 
 TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
-                                               const WaiterDraw& drawWaiterOnDuty) {
+                                               const RandomNumbers& randomNumbers) {
     Dialogue dialogue(input, output);
     Table sharedTable(4, 50.0, 5);
     SessionEnding ending = SessionEnding::inputEnded;
@@ -150,8 +150,10 @@ TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer&
         }
         const int requestId =
             read == WordRead::tooLong ? notARequest : request.number().value_or(notARequest);
-        // One draw for every request read, whatever it asks.
-        const int waiterOnDuty = drawWaiterOnDuty();
+        // One draw for every request read, whatever it asks: the generator's
+        // number modulo 2, plus 1 (taken unsigned, which costs less: it is
+        // never negative).
+        const int waiterOnDuty = static_cast<int>(static_cast<unsigned>(randomNumbers()) % 2 + 1);
         Waiter& waiter = waiterOnDuty == 1 ? waiter1 : waiter2;
         switch (requestId) {
             case 1:

@@ -33,7 +33,7 @@ class ErrorsAfterOutput {
 }  // namespace
 
 int runTableService(std::span<const char* const> arguments, Console& console, std::ostream& errors,
-                    const WaiterDraw& drawWaiterOnDuty) {
+                    const RandomNumbers& randomNumbers) {
     const ErrorsAfterOutput errorsAfterOutput(errors, console.outputStream());
     std::ostream& output = console.outputStream();
     const CommandLine commandLine = readCommandLine(arguments);
@@ -52,7 +52,7 @@ int runTableService(std::span<const char* const> arguments, Console& console, st
                                    "'\nTry 'table-service --help'.",
                                exitStatus::badCommandLine);
         case CommandLine::Request::session:
-            ending = runRequestLoop(console.input(), console.output(), drawWaiterOnDuty);
+            ending = runRequestLoop(console.input(), console.output(), randomNumbers);
             if (*ending == SessionEnding::checkRequested) {
                 // What follows the check is left to whoever reads the input next.
                 console.input().giveBackUnused();

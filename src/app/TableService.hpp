@@ -11,4 +11,4 @@
 // went wrong on the error stream (after that output) and gives the exit
 // status.
 [[nodiscard]] int runTableService(std::span<const char* const> arguments, Console& console,
-                                  std::ostream& errors, const WaiterDraw& drawWaiterOnDuty);
+                                  std::ostream& errors, const RandomNumbers& randomNumbers);

@@ -20,10 +20,9 @@ int main(int argc, char** argv) {
     const MemoryExhaustionExit onMemoryExhausted(console);
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     // The generator is left unseeded on purpose: its default sequence picks the
-    // waiters, the same in every run. It never gives a negative number, so its
-    // remainder is taken unsigned, which costs less.
+    // waiters, the same in every run.
     return runTableService(arguments.subspan(1), console, std::cerr, [] {
         // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp)
-        return static_cast<int>(static_cast<unsigned>(std::rand()) % 2 + 1);
+        return std::rand();
     });
 }

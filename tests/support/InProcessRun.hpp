@@ -43,16 +43,17 @@ inline InProcessRun runInProcess(FakeSystem system, const Draws& draws,
     std::ostringstream errors;
     {
         Console console = consoleOver(run.system);
+        // The generator's number that draws the waiter: 0 for the first, 1 for the second.
         run.status = runTableService(arguments, console, errors, [&run, &draws] {
             const std::size_t next = run.drawsMade++;
             if (next < draws.script.size()) {
-                return draws.script[next];
+                return draws.script[next] - 1;
             }
             if (!draws.afterScript) {
                 ADD_FAILURE() << "draw " << next + 1 << " is past the end of the script";
-                return 1;
+                return 0;
             }
-            return *draws.afterScript;
+            return *draws.afterScript - 1;
         });
     }
     run.output = run.system.written;
