@@ -39,24 +39,26 @@ TEST_P(MoneyTextTest, IsWhatTheStreamWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     HardDoubles, MoneyTextTest,
-    testing::Values(50.0, 72.5, 1.0 / 3.0, 0.0, -0.0, -10.0, 21474836470.0, -21474836480.0, 0.1,
-                    0.15, 0.25, 2.5, 1.0000005, 1.0000015, 1.2345650, 1.2345655, 123456.5, 999999.5,
-                    999999.4, 9999995.0, 100000.0, 1000000.0, 1e-5, 1e-4, 0.0001234565, 9.999995e-5,
-                    1e15, 1e16, 1e17, 123456789012345678.0, 5e-324, 2.2250738585072014e-308,
-                    std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
-                    std::numeric_limits<double>::denorm_min(),
-                    // whole or in cents, written from the cents
-                    12.5, 37.5, 0.05, 0.01, 0.5, -0.05, 9999.99, 99999.9, 999999.0, 12345.6,
-                    0.07 + 0.1, 57.5 - 0.01, 1234567.0, 12345.67, 999999.99, 0.001, 100.1,
-                    1000000.0 - 0.5, 0.29 * 3,
-                    // in cents past six digits, rounded; halfway ones are left to the double
-                    34473.14, 34473.16, 34473.15, 34473.25, 123456.78, 99999.95, 999999.94,
-                    999999.95, -6224.255, 100000.05,
-                    // within rounding of cents, as a bill after payments is
-                    50.0 - 12.37, 0.1 + 0.2, 70.0 - 0.37 - 0.01, 34473.15 + 1e-9, 999999.5 - 1e-7,
-                    // each notation's edges, from the digits of the double alone
-                    49.999, 0.000123456, 0.0001, 9.99999e-5, 1e-30, 9.999995e29, 1e30, 1.5e-7,
-                    -2.7755575615628914e-17, 1234610.0, 99999.95000000001, 0.30000000000000004));
+    testing::Values(
+        50.0, 72.5, 1.0 / 3.0, 0.0, -0.0, -10.0, 21474836470.0, -21474836480.0, 0.1, 0.15, 0.25,
+        2.5, 1.0000005, 1.0000015, 1.2345650, 1.2345655, 123456.5, 999999.5, 999999.4, 9999995.0,
+        100000.0, 1000000.0, 1e-5, 1e-4, 0.0001234565, 9.999995e-5, 1e15, 1e16, 1e17,
+        123456789012345678.0, 5e-324, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::lowest(), std::numeric_limits<double>::denorm_min(),
+        // whole or in cents, written from the cents
+        12.5, 37.5, 0.05, 0.01, 0.5, -0.05, 9999.99, 99999.9, 999999.0, 12345.6, 0.07 + 0.1,
+        57.5 - 0.01, 1234567.0, 12345.67, 999999.99, 0.001, 100.1, 1000000.0 - 0.5, 0.29 * 3,
+        // in cents past six digits, rounded; halfway ones are left to the double
+        34473.14, 34473.16, 34473.15, 34473.25, 123456.78, 99999.95, 999999.94, 999999.95,
+        -6224.255, 100000.05,
+        // within rounding of cents, as a bill after payments is
+        50.0 - 12.37, 0.1 + 0.2, 70.0 - 0.37 - 0.01, 34473.15 + 1e-9, 999999.5 - 1e-7,
+        // each notation's edges, from the digits of the double alone
+        49.999, 0.000123456, 0.0001, 9.99999e-5, 1e-30, 9.999995e29, 1e30, 1.5e-7,
+        -2.7755575615628914e-17, 1234610.0, 99999.95000000001, 0.30000000000000004,
+        // halfway past a million, told from the whole part and the fraction
+        50000050.0, 50000150.0, 1234565000.0, 1234575000.0, 1000000.5 * 1e10, 50000050.000000007,
+        5000005.0 + 1.0 / 1048576, 1234565e12, 9999995e12, 9999995e13));
 
 // Amounts of every size and form a bill can take, seeded so that a failure
 // repeats: random doubles across the range written from their double, bills

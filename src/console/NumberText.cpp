@@ -42,6 +42,31 @@ SixDigits carried(std::uint32_t digits, std::int64_t exponent) {
     return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
 }
 
+// How an amount from a million below 10^19, divided by 10^k (k from 1 to 13)
+// to six digits before the point, lies against whole + 1/2, exactly: the rest
+// of its whole part against half of 10^k, then its fraction (exact, the
+// whole part being below 2^53 wherever the amount has one).
+std::strong_ordering largeAgainstHalf(double amount, int k) {
+    static constexpr std::array<std::uint64_t, 14> powers = [] {
+        std::array<std::uint64_t, 14> each{};
+        std::uint64_t power = 1;
+        for (std::uint64_t& one : each) {
+            one = power;
+            power *= 10;
+        }
+        return each;
+    }();
+    const auto wholePart = static_cast<std::uint64_t>(amount);
+    const double fraction = amount - static_cast<double>(wholePart);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 1 to 13
+    const std::uint64_t unit = powers[static_cast<std::size_t>(k)];
+    const std::uint64_t rest = wholePart % unit;
+    if (rest != unit / 2) {
+        return rest <=> unit / 2;
+    }
+    return fraction > 0.0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+}
+
 // The library's conversion, for the few amounts the ways above leave; apart,
 // so that its frame is not its callers'.
 TABLE_SERVICE_APART char* writeByToChars(char* to, double amount) {
@@ -77,13 +102,16 @@ char* writeOtherMoney(char* to, double amount) {
     const auto whole = static_cast<std::uint32_t>(scaled.fixedPoint >> fractionBits);
     bool roundUp = (scaled.fixedPoint & oneHalf) != 0;
     if (nearHalfway(scaled.fixedPoint)) {
-        // An amount from 1 below a million is told exactly, a tie going to
-        // the even digit as printf takes it; others are left to the library.
-        if (scaled.exponent < 0 || scaled.exponent > 5) {
+        // An amount from 1 below 10^19 is told exactly, a tie going to the
+        // even digit as printf takes it; others are left to the library.
+        std::strong_ordering side = std::strong_ordering::equal;
+        if (scaled.exponent >= 0 && scaled.exponent <= 5) {
+            side = againstHalf(magnitude, static_cast<int>(5 - scaled.exponent), whole);
+        } else if (scaled.exponent >= 6 && scaled.exponent <= 18) {
+            side = largeAgainstHalf(magnitude, static_cast<int>(scaled.exponent - 5));
+        } else {
             return writeByToChars(to, amount);
         }
-        const std::strong_ordering side =
-            againstHalf(magnitude, static_cast<int>(5 - scaled.exponent), whole);
         roundUp = std::is_gt(side) || (std::is_eq(side) && whole % 2 == 1);
     }
     const std::uint32_t digits = whole + (roundUp ? 1 : 0);
