@@ -164,7 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"9999999.99999999", 9999999.99999999},
         PaymentWord{"999999999999999.9", 999999999999999.9},
         PaymentWord{"0.000000000000001", 0.000000000000001},
-        PaymentWord{"-.00000000000001", -.00000000000001}),
+        PaymentWord{"-.00000000000001", -.00000000000001},
+        // Either side of an exponent that keeps a short decimal exact, where
+        // the reading changes its way again.
+        PaymentWord{"1e9", 1e9}, PaymentWord{"-1.5e-3", -1.5e-3}, PaymentWord{"+.5E+1", 5.0},
+        PaymentWord{"123456789012345e7", 123456789012345e7}, PaymentWord{"1e22", 1e22},
+        PaymentWord{"1e23", 1e23}, PaymentWord{"12.5e-21", 12.5e-21}, PaymentWord{"1e-23", 1e-23},
+        PaymentWord{"1e0009", 1e9}, PaymentWord{"1234567890123456e1", 1234567890123456e1},
+        PaymentWord{"9.999999999999999e1", 9.999999999999999e1}, PaymentWord{"-0e5", -0.0},
+        PaymentWord{"1e-0", 1.0}, PaymentWord{"1e9x", refused}, PaymentWord{"1.5e", refused},
+        PaymentWord{".e1", refused}),
     nameOf<double>);
 
 }  // namespace

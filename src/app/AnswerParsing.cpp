@@ -11,6 +11,8 @@
 #include <system_error>
 #include <version>
 
+#include "console/Inlining.hpp"
+
 namespace {
 
 bool isDigit(char c) {
@@ -83,6 +85,80 @@ std::optional<double> nearestDouble(std::string_view decimal) {
     return value;
 }
 
+// A decimal of at most fifteen digits with an exponent that leaves it
+// D * 10^p or D / 10^p for p of at most 22, both exact as doubles, so that
+// one product or quotient is the nearest double (such as 1e9): made at
+// once. Nothing for any other word, which the general reading takes.
+std::optional<double> scaledExactly(std::string_view word) {
+    // Each part's digits from the front, as a whole number: at most fifteen
+    // in the decimal, three in the exponent.
+    const auto takeDigits = [&word](std::size_t most, std::int64_t& number) {
+        std::size_t taken = 0;
+        for (; taken < most && taken < word.size() && isDigit(word[taken]); ++taken) {
+            number = number * 10 + (word[taken] - '0');
+        }
+        word.remove_prefix(taken);
+        return taken;
+    };
+    const auto takeSign = [&word] {
+        const bool negative = !word.empty() && word.front() == '-';
+        if (negative || (!word.empty() && word.front() == '+')) {
+            word.remove_prefix(1);
+        }
+        return negative;
+    };
+    const bool negative = takeSign();
+    constexpr std::size_t mostDigits = 15;
+    std::int64_t digits = 0;
+    std::size_t digitCount = takeDigits(mostDigits, digits);
+    std::size_t decimals = 0;
+    if (!word.empty() && word.front() == '.') {
+        word.remove_prefix(1);
+        decimals = takeDigits(mostDigits - digitCount, digits);
+        digitCount += decimals;
+    }
+    if (digitCount == 0 || word.empty() || (word.front() != 'e' && word.front() != 'E')) {
+        return std::nullopt;
+    }
+    word.remove_prefix(1);
+    const bool negativeExponent = takeSign();
+    std::int64_t exponent = 0;
+    const std::size_t exponentDigits = takeDigits(3, exponent);
+    const std::int64_t power =
+        (negativeExponent ? -exponent : exponent) - static_cast<std::int64_t>(decimals);
+    constexpr auto largest = static_cast<std::int64_t>(exactPowersOfTen.size()) - 1;
+    if (exponentDigits == 0 || !word.empty() || power < -largest || power > largest) {
+        return std::nullopt;
+    }
+    const auto number = static_cast<double>(digits);
+    // NOLINTBEGIN(cppcoreguidelines-pro-bounds-constant-array-index): within the table
+    const double magnitude = power >= 0
+                                 ? number * exactPowersOfTen[static_cast<std::size_t>(power)]
+                                 : number / exactPowersOfTen[static_cast<std::size_t>(-power)];
+    // NOLINTEND(cppcoreguidelines-pro-bounds-constant-array-index)
+    return negative ? -magnitude : magnitude;
+}
+
+// The general reading, apart so that its frame is made only where it is taken.
+TABLE_SERVICE_APART std::optional<double> nearestOfAnyForm(std::string_view word) {
+#if defined(__cpp_lib_to_chars)
+    const auto text = paymentText(word);
+    if (!text) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const char* const end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value, std::chars_format::general);
+    if (ec == std::errc{} && ptr == end) {
+        return value;
+    }
+    // Out of range either way: the C library tells a tiny value from a huge one.
+    return nearestDouble(*text);
+#else
+    return parsePaymentPortably(word);
+#endif
+}
+
 }  // namespace
 
 std::optional<double> parsePaymentPortably(std::string_view word) {
@@ -108,20 +184,8 @@ std::optional<int> parseLongCount(std::string_view digits, bool negative) {
 }
 
 std::optional<double> parsePayment(std::string_view word) {
-#if defined(__cpp_lib_to_chars)
-    const auto text = paymentText(word);
-    if (!text) {
-        return std::nullopt;
+    if (const std::optional<double> scaled = scaledExactly(word)) {
+        return scaled;
     }
-    double value = 0.0;
-    const char* const end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, value, std::chars_format::general);
-    if (ec == std::errc{} && ptr == end) {
-        return value;
-    }
-    // Out of range either way: the C library tells a tiny value from a huge one.
-    return nearestDouble(*text);
-#else
-    return parsePaymentPortably(word);
-#endif
+    return nearestOfAnyForm(word);
 }

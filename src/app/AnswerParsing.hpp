@@ -48,6 +48,11 @@
     return negative ? -magnitude : magnitude;
 }
 
+// The powers of ten a double holds exactly.
+inline constexpr std::array<double, 23> exactPowersOfTen{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A payment is an optional sign, decimal digits with an optional point and an
 // optional exponent. It takes the nearest double; one too large for a double
 // is refused, one too small rounds to zero or the nearest tiny value.
@@ -102,7 +107,7 @@ class PaymentScan {
         if (isShort) {
             const std::ptrdiff_t decimals = point != nullptr ? at - point - 1 : 0;
             // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): at most fifteen
-            const double scale = powersOfTen[static_cast<std::size_t>(decimals)];
+            const double scale = exactPowersOfTen[static_cast<std::size_t>(decimals)];
             // Signed, which converts in one instruction; below 2^53 it is the same.
             const double magnitude = static_cast<double>(static_cast<std::int64_t>(digits)) / scale;
             value = negative ? -magnitude : magnitude;
@@ -125,9 +130,6 @@ class PaymentScan {
     }
 
   private:
-    static constexpr std::array<double, 16> powersOfTen{
-        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
     double value = 0.0;
     bool isPayment = false;
 };
