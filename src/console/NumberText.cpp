@@ -23,7 +23,8 @@ std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
     const auto bits = std::bit_cast<std::uint64_t>(amount);
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << mantissaBits) - 1)) | (std::uint64_t{1} << mantissaBits);
-    const int shift = mantissaBits - 1 + exponentBias - static_cast<int>(bits >> mantissaBits);
+    const auto shift = static_cast<int>(mantissaBits - 1 + exponentBias -
+                                        static_cast<std::int64_t>(bits >> mantissaBits));
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 0 to 5
     const std::uint64_t power = powers[static_cast<std::size_t>(k)];
     const std::uint64_t high = (mantissa >> 32) * power;  // below 2^38

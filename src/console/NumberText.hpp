@@ -215,7 +215,7 @@ inline constexpr std::array<std::uint32_t, exponentsPowered> exponentTexts = [] 
     for (std::size_t index = 0; index < texts.size(); ++index) {
         const std::int64_t exponent = powersFrom + static_cast<std::int64_t>(index);
         const auto digits = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);
-        const std::uint64_t sign = exponent < 0 ? '-' : '+';
+        const std::uint64_t sign = exponent < 0 ? std::uint64_t{'-'} : std::uint64_t{'+'};
         texts.at(index) = static_cast<std::uint32_t>('e' | sign << 8 | twoDigitText(digits) << 16);
     }
     return texts;
