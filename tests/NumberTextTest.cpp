@@ -100,6 +100,19 @@ TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
     EXPECT_EQ(failures, 0);
 }
 
+// Every six digits a rounded amount can have, as the whole numbers that show
+// them all.
+TEST(MoneyTextTest, WritesEverySixDigitWholeNumber) {
+    int failures = 0;
+    for (std::int64_t whole = 100000; whole < 1000000; ++whole) {
+        const double amount = static_cast<double>(whole);
+        if (asWritten(writeMoney, amount) != std::to_string(whole) && ++failures <= 10) {
+            ADD_FAILURE() << whole << " written as " << asWritten(writeMoney, amount);
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(CountTextTest, IsWhatTheStreamWrites) {
     for (const std::int64_t count :
          {std::int64_t{0}, std::int64_t{7}, std::int64_t{-1}, std::int64_t{10}, std::int64_t{99},

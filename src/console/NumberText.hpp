@@ -17,20 +17,36 @@
 // from the small pieces below; the other numbers are made out of line.
 inline constexpr std::size_t longestNumberText = 32;
 
-// Two decimal digits for each number below 100: "00", "01", ... "99".
-inline constexpr std::array<char, 200> digitPairs = [] {
-    std::array<char, 200> pairs{};
+// Text in a word, its first byte the lowest: stored in that order on any
+// machine.
+template <typename Word>
+void storeText(char* out, Word text) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &text, sizeof text);
+    } else {
+        for (std::size_t byte = 0; byte < sizeof text; ++byte) {
+            out[byte] = static_cast<char>(text >> (8 * byte));
+        }
+    }
+}
+
+// Two decimal digits for each number below 100 as text of two bytes.
+inline constexpr std::array<std::uint16_t, 100> digitPairText = [] {
+    std::array<std::uint16_t, 100> pairs{};
     for (std::size_t value = 0; value < 100; ++value) {
-        pairs.at(2 * value) = static_cast<char>('0' + value / 10);
-        pairs.at(2 * value + 1) = static_cast<char>('0' + value % 10);
+        pairs.at(value) = static_cast<std::uint16_t>(('0' + value / 10) | ('0' + value % 10) << 8);
     }
     return pairs;
 }();
+constexpr std::uint64_t twoDigitText(std::uint64_t value) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): below 100
+    return digitPairText[value];
+}
 
 // A whole number below 100 as two digits.
 inline void writeTwoDigits(std::uint32_t value, char* out) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): below 100
-    std::memcpy(out, &digitPairs[2 * std::size_t{value}], 2);
+    storeText(out, digitPairText[value]);
 }
 
 // A whole number below 10,000 in decimal, by pairs of digits: shorter than
@@ -170,31 +186,6 @@ struct SixDigits {
     std::uint32_t digits = 0;
     std::int64_t exponent = 0;
 };
-
-// Text in a 64-bit word, its first byte the lowest: stored in that order on
-// any machine.
-inline void storeText(char* out, std::uint64_t text) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out, &text, sizeof text);
-    } else {
-        for (std::size_t byte = 0; byte < sizeof text; ++byte) {
-            out[byte] = static_cast<char>(text >> (8 * byte));
-        }
-    }
-}
-
-// Two decimal digits for each number below 100 as text of two bytes.
-inline constexpr std::array<std::uint16_t, 100> digitPairText = [] {
-    std::array<std::uint16_t, 100> pairs{};
-    for (std::size_t value = 0; value < 100; ++value) {
-        pairs.at(value) = static_cast<std::uint16_t>(('0' + value / 10) | ('0' + value % 10) << 8);
-    }
-    return pairs;
-}();
-constexpr std::uint64_t twoDigitText(std::uint64_t value) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): below 100
-    return digitPairText[value];
-}
 
 // Six digits as text. Their number times 2^32 / 10^4 (rounded up, so that
 // each fraction is a little over its exact value, never under) gives the
