@@ -105,7 +105,7 @@ TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
 TEST(MoneyTextTest, WritesEverySixDigitWholeNumber) {
     int failures = 0;
     for (std::int64_t whole = 100000; whole < 1000000; ++whole) {
-        const double amount = static_cast<double>(whole);
+        const auto amount = static_cast<double>(whole);
         if (asWritten(writeMoney, amount) != std::to_string(whole) && ++failures <= 10) {
             ADD_FAILURE() << whole << " written as " << asWritten(writeMoney, amount);
         }
