@@ -90,15 +90,18 @@ class PaymentScan {
         }
         const char* const digitsFrom = at;
         std::uint64_t digits = 0;  // may wrap past fifteen digits, where it is not used
+        // Gives the byte that stopped it, less '0' as the digits are, in 64
+        // bits, where the digits are made.
+        constexpr std::uint64_t pointAsDigit = std::uint64_t{'.'} - '0';
         const auto takeDigits = [&digits, &at] {
-            for (auto digit = static_cast<unsigned char>(*at - '0'); digit <= 9;
-                 digit = static_cast<unsigned char>(*++at - '0')) {
+            std::uint64_t digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'};
+            for (; digit <= 9; digit = static_cast<unsigned char>(*++at) - std::uint64_t{'0'}) {
                 digits = digits * 10 + digit;
             }
+            return digit;
         };
-        takeDigits();
         const char* point = nullptr;
-        if (*at == '.') {
+        if (takeDigits() == pointAsDigit) {
             point = at++;
             takeDigits();
         }
