@@ -7,8 +7,6 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <optional>
 
 namespace {
 
