@@ -10,6 +10,17 @@
 
 namespace {
 
+// The powers of ten up to 10^13, as whole numbers.
+constexpr std::array<std::uint64_t, 14> wholePowersOfTen = [] {
+    std::array<std::uint64_t, 14> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& each : powers) {
+        each = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // How an amount from 1 below a million, scaled by 10^k (k from 0 to 5) to six
 // digits before the point, lies against whole + 1/2, exactly. The double is
 // a mantissa m below 2^53 times 2^q, q from -52 to -33, so the comparison is
@@ -17,14 +28,12 @@ namespace {
 // bits from their seventh bit up, the half's last 32 bits being zeros.
 std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
     constexpr int bitsDropped = 7;
-    static constexpr std::array<std::uint64_t, 6> powers{1, 10, 100, 1000, 10000, 100000};
     const auto bits = std::bit_cast<std::uint64_t>(amount);
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << mantissaBits) - 1)) | (std::uint64_t{1} << mantissaBits);
-    const auto shift = static_cast<int>(mantissaBits - 1 + exponentBias -
-                                        static_cast<std::int64_t>(bits >> mantissaBits));
+    const auto shift = static_cast<int>(mantissaBits - 1 + exponentBias - biasedExponent(amount));
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 0 to 5
-    const std::uint64_t power = powers[static_cast<std::size_t>(k)];
+    const std::uint64_t power = wholePowersOfTen[static_cast<std::size_t>(k)];
     const std::uint64_t high = (mantissa >> 32) * power;  // below 2^38
     const std::uint64_t low = (mantissa & 0xffffffff) * power;
     const std::uint64_t scaled = (high << (32 - bitsDropped)) + (low >> bitsDropped);
@@ -46,19 +55,10 @@ SixDigits carried(std::uint32_t digits, std::int64_t exponent) {
 // of its whole part against half of 10^k, then its fraction (exact, the
 // whole part being below 2^53 wherever the amount has one).
 std::strong_ordering largeAgainstHalf(double amount, int k) {
-    static constexpr std::array<std::uint64_t, 14> powers = [] {
-        std::array<std::uint64_t, 14> each{};
-        std::uint64_t power = 1;
-        for (std::uint64_t& one : each) {
-            one = power;
-            power *= 10;
-        }
-        return each;
-    }();
     const auto wholePart = static_cast<std::uint64_t>(amount);
     const double fraction = amount - static_cast<double>(wholePart);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 1 to 13
-    const std::uint64_t unit = powers[static_cast<std::size_t>(k)];
+    const std::uint64_t unit = wholePowersOfTen[static_cast<std::size_t>(k)];
     const std::uint64_t rest = wholePart % unit;
     if (rest != unit / 2) {
         return rest <=> unit / 2;

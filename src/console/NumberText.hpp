@@ -91,14 +91,17 @@ TABLE_SERVICE_APART char* writeOtherMoney(char* to, double amount);
 // A double's layout: its 52 bits of mantissa below the biased exponent.
 inline constexpr int mantissaBits = 52;
 inline constexpr std::int64_t exponentBias = 1023;
+// The biased exponent of an amount without its sign.
+inline std::int64_t biasedExponent(double magnitude) {
+    return static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(magnitude) >> mantissaBits);
+}
 
 // Amounts from 2^-99 below 2^100 (about 1.6e-30 to 1.3e30) are scaled to six
 // digits in the way below: their first digit's decimal exponent lies from -30
 // to 30.
 inline constexpr std::int64_t binaryRange = 99;
 inline bool withinScaledRange(double magnitude) {
-    const auto biased =
-        static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(magnitude) >> mantissaBits);
+    const std::int64_t biased = biasedExponent(magnitude);
     return biased >= exponentBias - binaryRange && biased <= exponentBias + binaryRange;
 }
 
@@ -154,14 +157,12 @@ inline double scaleToSixDigits(std::int64_t exponent) {
 // the last place at most (the power's roundings and the product's), below
 // 10^-9, far less than the 2^-20 of the fixed point.
 inline ScaledAmount scaledToSixDigits(double magnitude) {
-    const auto biased =
-        static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(magnitude) >> mantissaBits);
     // The power of two times log10(2) (78913 / 2^18) is the exponent of the
     // first decimal digit or one less, for every power in the range. An
     // amount judged of the exponent above its own lies within a unit in the
     // last place of it, and rounds up to it at six digits either way; one
     // judged of the exponent below scales to a million or more.
-    std::int64_t exponent = ((biased - exponentBias) * 78913) >> 18;
+    std::int64_t exponent = ((biasedExponent(magnitude) - exponentBias) * 78913) >> 18;
     if (magnitude >= nextExponentFrom(exponent)) {
         ++exponent;
     }
