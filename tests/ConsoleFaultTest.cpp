@@ -137,6 +137,23 @@ TEST(CommandLineProgramTest, ArgumentIsNamedWithoutItsControlBytes) {
               "table-service: unrecognized argument '\\e[2J\\r'\nTry 'table-service --help'.\n");
 }
 
+// The longest argument the system passes is named whole, each of its bytes
+// (here the 8-bit CSI) shown as an escape: four times as long as the pipe
+// holds, so the error stream is written in several pieces.
+TEST(CommandLineProgramTest, LongestArgumentIsNamedWhole) {
+    const std::string argument(131071, '\x9b');
+    const ProgramRun run =
+        runProgram(program, "", std::chrono::seconds(10), {.arguments = {argument}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 2);
+    std::string shown;
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        shown += "\\233";
+    }
+    EXPECT_EQ(run.errors, "table-service: unrecognized argument '" + shown +
+                              "'\nTry 'table-service --help'.\n");
+}
+
 constexpr bool addressSanitized() {
 #if defined(__SANITIZE_ADDRESS__)
     return true;

@@ -1,0 +1,86 @@
+// How a diagnostic shows an argument: as text a terminal can only print.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "app/ErrorReport.hpp"
+
+namespace {
+
+struct Shown {
+    const char* label;
+    std::string text;
+    std::string shown;
+};
+
+void PrintTo(const Shown& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class PrintableTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(PrintableTest, ShowsWhatATerminalWouldActOnAsEscapes) {
+    EXPECT_EQ(printable(GetParam().text), GetParam().shown);
+}
+
+// The longest argument Linux passes to a program: 131,072 bytes with its
+// terminating zero.
+const std::string longest(131071, '\x9b');
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PrintableTest,
+    testing::Values(
+        Shown{"asciiAsGiven", "--bogus ~\\e", "--bogus ~\\e"},
+        Shown{"c0Named", "\a\b\t\n\v\f\r\x1b", "\\a\\b\\t\\n\\v\\f\\r\\e"},
+        Shown{"c0Octal", std::string("\x00\x01\x1f", 3), "\\000\\001\\037"},
+        Shown{"delete", "\x7f", "\\177"}, Shown{"c1Raw", "\x9b[2J\x85", "\\233[2J\\205"},
+        Shown{"c1InUtf8", "\xc2\x80\xc2\x9b\xc2\x85\xc2\x9f",
+              "\\302\\200\\302\\233\\302\\205\\302\\237"},
+        Shown{"justPastC1", "\xc2\xa0\xc2\xbf", "\xc2\xa0\xc2\xbf"},
+        Shown{"lineSeparator", "a\xe2\x80\xa8z", "a\\342\\200\\250z"},
+        Shown{"paragraphSeparator", "\xe2\x80\xa9", "\\342\\200\\251"},
+        Shown{"leftToRightMark", "\xe2\x80\x8e", "\\342\\200\\216"},
+        Shown{"rightToLeftMark", "\xe2\x80\x8f", "\\342\\200\\217"},
+        // The controls themselves are what is shown safely here.
+        // NOLINTBEGIN(misc-misleading-bidirectional)
+        Shown{"leftToRightEmbedding", "\xe2\x80\xaa", "\\342\\200\\252"},
+        Shown{"rightToLeftEmbedding", "\xe2\x80\xab", "\\342\\200\\253"},
+        Shown{"popDirectionalFormatting", "\xe2\x80\xac", "\\342\\200\\254"},
+        Shown{"leftToRightOverride", "\xe2\x80\xad", "\\342\\200\\255"},
+        Shown{"rightToLeftOverride", "\xe2\x80\xae", "\\342\\200\\256"},
+        Shown{"leftToRightIsolate", "\xe2\x81\xa6", "\\342\\201\\246"},
+        Shown{"rightToLeftIsolate", "\xe2\x81\xa7", "\\342\\201\\247"},
+        Shown{"firstStrongIsolate", "\xe2\x81\xa8", "\\342\\201\\250"},
+        Shown{"popDirectionalIsolate", "\xe2\x81\xa9", "\\342\\201\\251"},
+        // NOLINTEND(misc-misleading-bidirectional)
+        // The neighbours of those ranges are ordinary punctuation.
+        Shown{"neighboursAsGiven",
+              "\xe2\x80\x8d\xe2\x80\x90\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+              "\xe2\x80\x8d\xe2\x80\x90\xe2\x80\xa7\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},
+        Shown{"multiByteAsGiven",
+              "caf\xc3\xa9 \xe2\x82\xac \xe4\xb8\xad \xf0\x9f\x8d\xb0 \xf4\x8f\xbf\xbf",
+              "caf\xc3\xa9 \xe2\x82\xac \xe4\xb8\xad \xf0\x9f\x8d\xb0 \xf4\x8f\xbf\xbf"},
+        Shown{"overlongTwoBytes", "\xc0\xaf\xc1\xbf", "\\300\\257\\301\\277"},
+        Shown{"overlongThreeBytes", "\xe0\x80\xaf\xe0\x9f\xbf", "\\340\\200\\257\\340\\237\\277"},
+        Shown{"overlongFourBytes", "\xf0\x80\x80\xaf\xf0\x8f\xbf\xbf",
+              "\\360\\200\\200\\257\\360\\217\\277\\277"},
+        Shown{"surrogates", "\xed\xa0\x80\xed\xbf\xbf", "\\355\\240\\200\\355\\277\\277"},
+        Shown{"pastTheLastCodePoint", "\xf4\x90\x80\x80\xf5\x80\x80\x80",
+              "\\364\\220\\200\\200\\365\\200\\200\\200"},
+        Shown{"loneContinuation", "a\x80z\xbf", "a\\200z\\277"},
+        Shown{"truncatedAtTheEnd", "\xe2\x82", "\\342\\202"},
+        Shown{"truncatedBeforeAscii", "\xf0\x9f\x8dx\xc3", "\\360\\237\\215x\\303"},
+        Shown{"leadBytesNeverUsed", "\xf8\xfe\xff", "\\370\\376\\377"},
+        Shown{"longestArgument", longest, repeated("\\233", longest.size())}),
+    [](const testing::TestParamInfo<Shown>& row) { return row.param.label; });
+
+}  // namespace
