@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/ErrorReport.hpp"
 
@@ -22,6 +23,14 @@ class PrintableTest : public testing::TestWithParam<Shown> {};
 
 TEST_P(PrintableTest, ShowsWhatATerminalWouldActOnAsEscapes) {
     EXPECT_EQ(printable(GetParam().text), GetParam().shown);
+}
+
+// A sequence cut short by the end of the text is never completed by the
+// bytes that lie beyond it.
+TEST(PrintableEndTest, LooksNoFurtherThanTheText) {
+    const std::string_view euro = "\xe2\x82\xac";
+    EXPECT_EQ(printable(euro.substr(0, 2)), "\\342\\202");
+    EXPECT_EQ(printable(euro.substr(0, 1)), "\\342");
 }
 
 // The longest argument Linux passes to a program: 131,072 bytes with its
