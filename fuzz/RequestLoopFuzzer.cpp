@@ -22,6 +22,7 @@
 #include "FakeConsole.hpp"
 #include "app/ExitStatus.hpp"
 #include "app/TableService.hpp"
+#include "model/Table.hpp"
 
 namespace {
 
@@ -126,7 +127,8 @@ bool endsWithCheckRequest(std::string_view text) {
 
 // Follows the dialogue line by line and checks what any sequence of accepted
 // requests keeps true: the two tips add up to the accepted order requests less
-// the accepted cancellations, and the bill never exceeds ten per order served.
+// the accepted cancellations, and the bill never exceeds the price of the
+// orders served.
 class TableInvariants {
   public:
     void follow(std::string_view line) {
@@ -144,9 +146,9 @@ class TableInvariants {
             ordersServed = parsed(rest);
         } else if (hasPrefix(line, "Total bill of the table: ", rest)) {
             // The shown bill is rounded to six digits.
-            const double limit = 10.0 * static_cast<double>(ordersServed);
+            const double limit = Table::pricePerOrder * static_cast<double>(ordersServed);
             require(doubleOf(rest).value_or(0.0) <= limit + std::abs(limit) * 1e-5,
-                    "the bill stays within ten per order served");
+                    "the bill stays within the price of the orders served");
         } else if (line.starts_with("Tip of waiter ")) {
             const auto tip = parsed(line.substr(line.rfind(' ') + 1));
             if (firstTipSeen) {
@@ -168,7 +170,7 @@ class TableInvariants {
 
     long long acceptedOrderRequests = 0;
     int pending = 0;
-    long long ordersServed = 5;
+    long long ordersServed = Table::openingOrders;
     // The first of a pair of tip lines, until the second comes.
     long long firstTip = 0;
     bool firstTipSeen = false;

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "table-service: cannot read standard input: Bad file descriptor\n", false},
         // Standard error follows what standard output held, in the one file.
         BrokenConsole{"errorsAfterTheOutput", R"(printf 'Ann Bob 6' | "$0" 2>&1)", 1,
-                      session({details("4", "5", "50")}) + inputEnded, "", false},
+                      session({openingDetails}) + inputEnded, "", false},
         // A name that never ends is refused at the limit, not read on.
         BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1, firstNamePrompt,
                       "table-service: a waiter's name may be at most 65536 bytes long\n", false}),
@@ -101,7 +101,7 @@ TEST(NonBlockingConsoleTest, PipesCarryAWholeLongSession) {
     std::string answers;
     for (int request = 0; request < 2000; ++request) {
         requests += "6 ";
-        answers += details("4", "5", "50") + menu;
+        answers += openingDetails + menu;
     }
     const ProgramRun run =
         runProgram(program, "Ann Bob " + requests + "7", std::chrono::seconds(60),
@@ -215,8 +215,8 @@ class MemoryLimitTest : public testing::Test {
     const std::string second = std::string(60000, 'b');
     const std::string input = first + " " + second + " 6 5 1 2 6 7";
     const std::string expected =
-        session({details("4", "5", "50"), tipLine(first, "0") + tipLine(second, "0"), seatPrompt,
-                 details("6", "5", "50")}) +
+        session({openingDetails, tipLine(first, "0") + tipLine(second, "0"), seatPrompt,
+                 details("6", "5", openingBill)}) +
         charge;
     int completed = 0;
     int exhausted = 0;
@@ -293,18 +293,17 @@ TEST_P(HugeWordTest, IsAnsweredInBoundedMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, HugeWordTest,
-    testing::Values(
-        HugeWord{"name", "", " Bob 7", 1, firstNamePrompt,
-                 "table-service: a waiter's name may be at most 65536 bytes long\n"},
-        HugeWord{"request", "Ann Bob ", " 6 7", 0,
-                 session({invalidRequest, details("4", "5", "50")}) + charge, ""},
-        HugeWord{"count", "Ann Bob 3 ", " 6 7", 0,
-                 session({orderPrompt + invalidNumber, details("4", "5", "50")}) + charge, ""},
-        HugeWord{"payment", "Ann Bob 2 1 ", " 6 7", 0,
-                 session({leavePrompt + billIs("50") + payPrompt + invalidNumber,
-                          details("4", "5", "50")}) +
-                     charge,
-                 ""}),
+    testing::Values(HugeWord{"name", "", " Bob 7", 1, firstNamePrompt,
+                             "table-service: a waiter's name may be at most 65536 bytes long\n"},
+                    HugeWord{"request", "Ann Bob ", " 6 7", 0,
+                             session({invalidRequest, openingDetails}) + charge, ""},
+                    HugeWord{"count", "Ann Bob 3 ", " 6 7", 0,
+                             session({orderPrompt + invalidNumber, openingDetails}) + charge, ""},
+                    HugeWord{"payment", "Ann Bob 2 1 ", " 6 7", 0,
+                             session({leavePrompt + billIs(openingBill) + payPrompt + invalidNumber,
+                                      openingDetails}) +
+                                 charge,
+                             ""}),
     [](const testing::TestParamInfo<HugeWord>& row) { return row.param.label; });
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(ProgramTest, EndOfInputExitsOneWithTheReason) {
     const ProgramRun run = runProgram(program, "Ann Bob\n6\n");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.output, session({details("4", "5", "50")}));
+    EXPECT_EQ(run.output, session({openingDetails}));
     EXPECT_EQ(run.errors, inputEnded);
 }
 
@@ -113,7 +113,7 @@ TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
     std::vector<int> tip{0, 0};
     ++tip.at(static_cast<std::size_t>(waiters[8] - 1));
     --tip.at(static_cast<std::size_t>(waiters[9] - 1));
-    const std::string paymentQuestion = billIs("50") + payPrompt;
+    const std::string paymentQuestion = billIs(openingBill) + payPrompt;
     ChildProcess child(program);
     converse(child, {{"", firstNamePrompt},
                      {"Ann\n", "Please enter the name of the second waiter\n"},
@@ -128,7 +128,7 @@ TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
                      {"6\n", everybodyLeaving + menu},
                      {"2\n", leavePrompt},
                      {"1\n", paymentQuestion},
-                     {"60\n", badPayment + menu},
+                     {"-1\n", badPayment + menu},
                      {"2\n", leavePrompt},
                      {"1\n", paymentQuestion},
                      {"ten\n", invalidNumber + menu},
@@ -142,7 +142,7 @@ TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
                      {"4\n", cancelPrompt},
                      {"1\n", menu},
                      {"5\n", tips(std::to_string(tip[0]), std::to_string(tip[1])) + menu},
-                     {"6\n", details("5", "6", "47.5") + menu},
+                     {"6\n", details("5", "6", billAfter(6, 12.5)) + menu},
                      {"0\n", invalidRequest + menu},
                      {"7\n", charge}});
     expectEnd(child, 0, "");
@@ -152,7 +152,7 @@ TEST(LockstepTest, NamesOnOneLineThenTheInputEnds) {
     ChildProcess child(program);
     converse(child, {{"", firstNamePrompt},
                      {"Ann Bob\n", "Please enter the name of the second waiter\n" + menu},
-                     {"6\n", details("4", "5", "50") + menu}});
+                     {"6\n", openingDetails + menu}});
     expectEnd(child, 1, inputEnded);
 }
 

@@ -23,7 +23,7 @@ TEST(TerminalTest, AnswersEachTypedLineBeforeTheNext) {
                      {"Bob\n", menu},
                      {"3\n", orderPrompt},
                      {"2\n", menu},
-                     {"6\n", details("4", "7", "70") + menu},
+                     {"6\n", details("4", "7", billAfter(7)) + menu},
                      {"7\n", charge}});
     expectEnd(child, 0, "");
 }
@@ -35,7 +35,7 @@ TEST(TerminalTest, EndOfInputIsFinal) {
     converse(child, {{"", firstNamePrompt},
                      {"Ann Bob\n", "Please enter the name of the second waiter\n" + menu},
                      {std::string("6") + endOfInput, ""},
-                     {std::string(1, endOfInput), details("4", "5", "50") + menu}});
+                     {std::string(1, endOfInput), openingDetails + menu}});
     static_cast<void>(child.send("7\n", stepLimit));
     expectEnd(child, 1, inputEnded);
 }

@@ -126,7 +126,7 @@ std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
 TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
                                                const RandomNumbers& randomNumbers) {
     Dialogue dialogue(input, output);
-    Table sharedTable(4, 50.0, 5);
+    Table sharedTable(Table::openingPeople, Table::openingBill, Table::openingOrders);
     SessionEnding ending = SessionEnding::inputEnded;
     const auto nameOfWaiter1 =
         askName(dialogue, "Please enter the name of the first waiter\n", ending);

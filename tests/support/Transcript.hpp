@@ -1,8 +1,11 @@
 #pragma once
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
+
+#include "model/Table.hpp"
 
 // Builders of the program's expected output, so a test states only what a
 // request answers.
@@ -75,6 +78,21 @@ inline std::string details(std::string_view people, std::string_view orders,
 
 inline std::string tipLine(std::string_view name, std::string_view tip) {
     return "Tip of waiter " + std::string(name) + ": " + std::string(tip) + "\n";
+}
+
+// The opening table's bill and details, as every session starts them: taken
+// from the table's own figures, so that only a test about a bill depends on
+// the price.
+inline const std::string openingBill = std::to_string(Table::openingOrders * Table::pricePerOrder);
+inline const std::string openingDetails = details(
+    std::to_string(Table::openingPeople), std::to_string(Table::openingOrders), openingBill);
+
+// The bill, as a line shows it, of a table that has served the orders and
+// been paid the amount: for the tests whose point is not the bill.
+inline std::string billAfter(int ordersServed, double paid = 0.0) {
+    std::ostringstream shown;
+    shown << ordersServed * Table::pricePerOrder - paid;
+    return shown.str();
 }
 
 // The tips of Ann and Bob, the names most sessions use.
