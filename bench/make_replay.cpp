@@ -8,10 +8,12 @@
 #include <string_view>
 #include <utility>
 
+#include "app/Requests.hpp"
+
 namespace {
 
 // The lines after which the program waits for an answer; the menu's closing
-// empty line is recognised by the line before it.
+// empty line is recognised by the line before it, the menu's last request.
 constexpr std::array<std::string_view, 7> prompts{
     "Please enter the name of the first waiter",
     "Please enter the name of the second waiter",
@@ -21,7 +23,11 @@ constexpr std::array<std::string_view, 7> prompts{
     "Enter the number of orders that will be canceled from the table",
     "How much will be paid from the total bill?",
 };
-constexpr std::string_view lastMenuItem = "7 - Request check";
+// The menu ends in its last request's line, then an empty line.
+constexpr std::string_view lastMenuItem = [] {
+    const std::string_view lines = menuText.substr(0, menuText.size() - 2);
+    return lines.substr(lines.rfind('\n') + 1);
+}();
 
 bool isPrompt(std::string_view line) {
     return std::find(prompts.begin(), prompts.end(), line) != prompts.end();

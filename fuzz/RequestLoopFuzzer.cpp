@@ -21,38 +21,41 @@
 
 #include "FakeConsole.hpp"
 #include "app/ExitStatus.hpp"
+#include "app/Requests.hpp"
 #include "app/TableService.hpp"
 #include "model/Table.hpp"
 
 namespace {
 
-// Written out again rather than taken from the program, so that a changed
-// line is caught.
-const std::set<std::string_view> fixedLines{
-    "",
-    "Please enter the name of the first waiter",
-    "Please enter the name of the second waiter",
-    "Please enter the request from the waiter ",
-    "1 - Add new person to the table",
-    "2 - Remove person from the table",
-    "3 - Add order to the table",
-    "4 - Cancel order from the table",
-    "5 - Display tip of the waiters",
-    "6 - Display table details",
-    "7 - Request check",
-    "How many people will be added to the table",
-    "How many people will be removed from the table",
-    "Enter the number of orders that will be added to the table",
-    "Enter the number of orders that will be canceled from the table",
-    "How much will be paid from the total bill?",
-    "Number of leaving people cannot exceed number of people in the table",
-    "You should select option 7 if everybody in the table is leaving",
-    "The partial pay neither exceed the total bill nor be negative",
-    "Please enter a valid request id",
-    "Please enter a valid number",
-    "This count would take the table out of range",
-    "Total bill is charged from the table",
-};
+// The menu's lines are the request table's; every other line is written out
+// again rather than taken from the program, so that a changed line is
+// caught (the tests' transcript checks the menu's).
+std::set<std::string_view> programsFixedLines() {
+    std::set<std::string_view> lines{
+        "",
+        "Please enter the name of the first waiter",
+        "Please enter the name of the second waiter",
+        "How many people will be added to the table",
+        "How many people will be removed from the table",
+        "Enter the number of orders that will be added to the table",
+        "Enter the number of orders that will be canceled from the table",
+        "How much will be paid from the total bill?",
+        "Number of leaving people cannot exceed number of people in the table",
+        "You should select option 7 if everybody in the table is leaving",
+        "The partial pay neither exceed the total bill nor be negative",
+        "Please enter a valid request id",
+        "Please enter a valid number",
+        "This count would take the table out of range",
+        "Total bill is charged from the table",
+    };
+    for (std::string_view menu = menuText; !menu.empty();) {
+        const std::size_t end = menu.find('\n');
+        lines.insert(menu.substr(0, end));
+        menu.remove_prefix(end + 1);
+    }
+    return lines;
+}
+const std::set<std::string_view> fixedLines = programsFixedLines();
 
 const std::string inputEndedMessage = "table-service: input ended before the check was requested\n";
 const std::string outputFailedMessage =
@@ -61,7 +64,7 @@ const std::string nameTooLongMessage =
     "table-service: a waiter's name may be at most 65536 bytes long\n";
 const std::string readFailedMessage =
     "table-service: cannot read standard input: Input/output error\n";
-const std::string checkEnding = "7 - Request check\n\nTotal bill is charged from the table\n";
+const std::string checkEnding = std::string(menuText) + "Total bill is charged from the table\n";
 
 void require(bool holds, const char* property) {
     if (!holds) {
@@ -112,7 +115,8 @@ bool isBlank(char c) {
     return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
 }
 
-// Whether the last word of the text is a request for the check ("7", "+07").
+// Whether the last word of the text is a request for the check (for the
+// check numbered 7: "7", "+07").
 bool endsWithCheckRequest(std::string_view text) {
     const std::size_t lastNonBlank = text.find_last_not_of(" \t\n\v\f\r");
     text = text.substr(0, lastNonBlank == std::string_view::npos ? 0 : lastNonBlank + 1);
@@ -122,7 +126,7 @@ bool endsWithCheckRequest(std::string_view text) {
         word.remove_prefix(1);
     }
     word.remove_prefix(std::min(word.find_first_not_of('0'), word.size()));
-    return word == "7";
+    return word == std::to_string(checkRequestNumber);
 }
 
 // Follows the dialogue line by line and checks what any sequence of accepted

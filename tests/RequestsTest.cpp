@@ -8,6 +8,7 @@
 
 #include "InProcessRun.hpp"
 #include "Transcript.hpp"
+#include "app/Requests.hpp"
 
 namespace {
 
@@ -28,6 +29,9 @@ void PrintTo(const Session& row, std::ostream* os) {
 }
 
 class SessionTest : public testing::TestWithParam<Session> {};
+
+// The first number past the menu's, which asks for nothing.
+const std::string pastTheLastRequest = std::to_string(requests.size() + 1);
 
 TEST_P(SessionTest, AnswersEachRequestExactly) {
     const Session& row = GetParam();
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                 afterEach({leavePrompt + billIs(openingBill) + payPrompt + badPayment,
                            leavePrompt + billIs(openingBill) + payPrompt + badPayment,
                            openingDetails})},
-        Session{"unknownRequests", "0 8 -1 abc 12abc 3.5 2147483648 6", always(1),
+        Session{"unknownRequests", "0 " + pastTheLastRequest + " -1 abc 12abc 3.5 2147483648 6",
+                always(1),
                 afterEach({invalidRequest, invalidRequest, invalidRequest, invalidRequest,
                            invalidRequest, invalidRequest, invalidRequest, openingDetails})},
         Session{"requestNumberWithSignOrZeros", "+6 006", always(1),

@@ -1,6 +1,7 @@
 #include "app/Dialogue.hpp"
 
 #include "app/AnswerParsing.hpp"
+#include "console/TextWriter.hpp"
 
 Dialogue::Dialogue(InputBuffer& input, OutputBuffer& output) : words(input), out(output) {}
 
@@ -30,7 +31,7 @@ std::optional<int> Dialogue::askCount(std::string_view prompt) {
     return ask<int, CountScan>(prompt);
 }
 
-std::optional<double> Dialogue::readPayment() {
-    constexpr std::string_view questionWritten;
-    return ask<double, PaymentScan>(questionWritten);
+std::optional<double> Dialogue::askPayment(double totalBill) {
+    TextWriter(out).text("The total bill of the table is ").money(totalBill).text("\n");
+    return ask<double, PaymentScan>("How much will be paid from the total bill?\n");
 }

@@ -39,8 +39,9 @@ class Dialogue {
     // Writes the prompt and reads a number; a word that is not one is answered
     // with a message. Either way of failing gives no value.
     [[nodiscard]] std::optional<int> askCount(std::string_view prompt);
-    // Reads a payment, its question written with the line before it.
-    [[nodiscard]] std::optional<double> readPayment();
+    // Shows the bill, asks how much of it will be paid and reads the payment;
+    // a word that is not a number is answered as askCount answers it.
+    [[nodiscard]] std::optional<double> askPayment(double totalBill);
 
   private:
     // Reads an answer, walked by the scanner (see WordReader::readWord); one

@@ -1,0 +1,113 @@
+#include "app/Requests.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+// Writes the refusal of a change that would take a count of the table outside
+// the int range; gives whether it refused.
+bool refusedAsOutOfRange(const Dialogue& dialogue, int count, std::int64_t change) {
+    const std::int64_t result = count + change;
+    if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max()) {
+        dialogue.write("This count would take the table out of range\n");
+        return true;
+    }
+    return false;
+}
+
+// A request that reads one count and has the waiter on duty apply it to the
+// table: seating people, adding orders, cancelling orders.
+struct CountRequest {
+    std::string_view prompt;
+    int (Table::*countItChanges)() const;
+    int direction;  // +1 when the count is added to it, -1 when taken off
+    void (Waiter::*apply)(int);
+};
+
+// One function for each such request, so that its table and waiter
+// operations are called directly.
+template <const CountRequest& request>
+AfterRequest carryOut(Service& service, Waiter& waiterOnDuty) {
+    const auto count = service.dialogue.askCount(request.prompt);
+    if (count &&
+        !refusedAsOutOfRange(service.dialogue, (service.sharedTable.*request.countItChanges)(),
+                             request.direction * std::int64_t{*count})) {
+        (waiterOnDuty.*request.apply)(*count);
+    }
+    return AfterRequest::menuAgain;
+}
+
+constexpr CountRequest seating{"How many people will be added to the table\n",
+                               &Table::getNumberOfPeople, 1, &Waiter::addPerson};
+constexpr CountRequest ordering{"Enter the number of orders that will be added to the table\n",
+                                &Table::getNumberOfOrdersServed, 1, &Waiter::addOrder};
+constexpr CountRequest cancelling{
+    "Enter the number of orders that will be canceled from the table\n",
+    &Table::getNumberOfOrdersServed, -1, &Waiter::cancelOrder};
+
+}  // namespace
+
+AfterRequest seatPeople(Service& service, Waiter& waiterOnDuty) {
+    return carryOut<seating>(service, waiterOnDuty);
+}
+
+AfterRequest addOrders(Service& service, Waiter& waiterOnDuty) {
+    return carryOut<ordering>(service, waiterOnDuty);
+}
+
+AfterRequest cancelOrders(Service& service, Waiter& waiterOnDuty) {
+    return carryOut<cancelling>(service, waiterOnDuty);
+}
+
+AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {
+    Dialogue& dialogue = service.dialogue;
+    const auto numberOfPeopleToBeRemoved =
+        dialogue.askCount("How many people will be removed from the table\n");
+    if (!numberOfPeopleToBeRemoved) {
+        return AfterRequest::menuAgain;
+    }
+    const int numberOfPeople = service.sharedTable.getNumberOfPeople();
+    if (*numberOfPeopleToBeRemoved > numberOfPeople) {
+        dialogue.write("Number of leaving people cannot exceed number of people in the table\n");
+        return AfterRequest::menuAgain;
+    }
+    if (*numberOfPeopleToBeRemoved == numberOfPeople) {
+        dialogue.write("You should select option 7 if everybody in the table is leaving\n");
+        return AfterRequest::menuAgain;
+    }
+    // Fewer than are seated leave at least one: only a negative count can
+    // take the table past the range.
+    if (*numberOfPeopleToBeRemoved < 0 &&
+        refusedAsOutOfRange(dialogue, numberOfPeople, -std::int64_t{*numberOfPeopleToBeRemoved})) {
+        return AfterRequest::menuAgain;
+    }
+    const double totalBill = service.sharedTable.getTotalBill();
+    const auto partialPay = dialogue.askPayment(totalBill);
+    if (!partialPay) {
+        return AfterRequest::menuAgain;
+    }
+    if (*partialPay > totalBill || *partialPay < 0) {
+        dialogue.write("The partial pay neither exceed the total bill nor be negative\n");
+        return AfterRequest::menuAgain;
+    }
+    waiterOnDuty.removePerson(*numberOfPeopleToBeRemoved, *partialPay);
+    return AfterRequest::menuAgain;
+}
+
+AfterRequest displayTips(Service& service, Waiter& /*waiterOnDuty*/) {
+    service.waiter1.displayTip(service.dialogue.output());
+    service.waiter2.displayTip(service.dialogue.output());
+    return AfterRequest::menuAgain;
+}
+
+AfterRequest displayTable(Service& service, Waiter& /*waiterOnDuty*/) {
+    service.sharedTable.displayDetails(service.dialogue.output());
+    return AfterRequest::menuAgain;
+}
+
+AfterRequest requestCheck(Service& service, Waiter& waiterOnDuty) {
+    waiterOnDuty.requestCheck(service.dialogue.output());
+    return AfterRequest::sessionOver;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "app/Dialogue.hpp"
+#include "model/Table.hpp"
+#include "model/Waiter.hpp"
+
+// What a request works on: the dialogue, the shared table and both waiters.
+struct Service {
+    Dialogue& dialogue;
+    Table& sharedTable;
+    Waiter& waiter1;
+    Waiter& waiter2;
+};
+
+// Whether the menu comes again after a request, or the session is over.
+enum class AfterRequest { menuAgain, sessionOver };
+
+// What a request does, given the waiter drawn for it (whether it uses the
+// draw or not).
+using RequestHandler = AfterRequest (*)(Service& service, Waiter& waiterOnDuty);
+
+// The requests' handlers, in Requests.cpp.
+AfterRequest seatPeople(Service& service, Waiter& waiterOnDuty);
+AfterRequest removePeople(Service& service, Waiter& waiterOnDuty);
+AfterRequest addOrders(Service& service, Waiter& waiterOnDuty);
+AfterRequest cancelOrders(Service& service, Waiter& waiterOnDuty);
+AfterRequest displayTips(Service& service, Waiter& waiterOnDuty);
+AfterRequest displayTable(Service& service, Waiter& waiterOnDuty);
+AfterRequest requestCheck(Service& service, Waiter& waiterOnDuty);
+
+// A request of the menu: the number a person types, the line the menu shows
+// after it, and what it does.
+struct Request {
+    int number;
+    std::string_view label;
+    RequestHandler carryOut;
+};
+
+// Every request, in the menu's order. A new request is a row here and its
+// handler; the menu, the dispatch and the tests' and the fuzzer's knowledge
+// of the menu follow from this table.
+inline constexpr std::array requests{
+    Request{1, "Add new person to the table", &seatPeople},
+    Request{2, "Remove person from the table", &removePeople},
+    Request{3, "Add order to the table", &addOrders},
+    Request{4, "Cancel order from the table", &cancelOrders},
+    Request{5, "Display tip of the waiters", &displayTips},
+    Request{6, "Display table details", &displayTable},
+    Request{7, "Request check", &requestCheck},
+};
+
+// Numbered 1, 2, 3 and on in order, so that a number finds its row by index.
+static_assert([] {
+    for (std::size_t index = 0; index < requests.size(); ++index) {
+        if (requests.at(index).number != static_cast<int>(index) + 1) {
+            return false;
+        }
+    }
+    return true;
+}());
+
+// The row of the number, or nothing for a number no request has.
+constexpr const Request* findRequest(int number) {
+    const auto index = static_cast<std::size_t>(number) - 1;  // wraps for 0 and below
+    return index < requests.size() ? &requests.at(index) : nullptr;
+}
+
+// The number of the request that ends the session.
+inline constexpr int checkRequestNumber = [] {
+    for (const Request& request : requests) {
+        if (request.carryOut == &requestCheck) {
+            return request.number;
+        }
+    }
+    return 0;
+}();
+static_assert(checkRequestNumber != 0, "the check is a request of the menu");
+
+namespace menuDetail {
+
+inline constexpr std::string_view heading = "\nPlease enter the request from the waiter \n";
+inline constexpr std::string_view separator = " - ";
+inline constexpr int decimalBase = 10;
+
+constexpr std::size_t digitsOf(int number) {
+    std::size_t digits = 1;
+    for (; number >= decimalBase; number /= decimalBase) {
+        ++digits;
+    }
+    return digits;
+}
+
+constexpr std::size_t menuSize() {
+    std::size_t size = heading.size() + 1;  // and the empty line that ends it
+    for (const Request& request : requests) {
+        size += digitsOf(request.number) + separator.size() + request.label.size() + 1;
+    }
+    return size;
+}
+
+// An empty line, the heading (ending in a blank), a line for each request
+// ("3 - Add order to the table"), then an empty line.
+inline constexpr std::array<char, menuSize()> menuBytes = [] {
+    std::array<char, menuSize()> bytes{};
+    std::size_t at = 0;
+    const auto put = [&bytes, &at](std::string_view text) {
+        for (const char c : text) {
+            bytes.at(at++) = c;
+        }
+    };
+    put(heading);
+    for (const Request& request : requests) {
+        const std::size_t digits = digitsOf(request.number);
+        for (std::size_t place = 0, rest = static_cast<std::size_t>(request.number); place < digits;
+             ++place, rest /= decimalBase) {
+            bytes.at(at + digits - 1 - place) = static_cast<char>('0' + rest % decimalBase);
+        }
+        at += digits;
+        put(separator);
+        put(request.label);
+        put("\n");
+    }
+    put("\n");
+    return bytes;
+}();
+
+}  // namespace menuDetail
+
+// The menu, as it is shown before each request.
+inline constexpr std::string_view menuText{menuDetail::menuBytes.data(),
+                                           menuDetail::menuBytes.size()};
