@@ -139,8 +139,8 @@ std::optional<double> scaledExactly(std::string_view word) {
     return negative ? -magnitude : magnitude;
 }
 
-// The general reading, apart so that its frame is made only where it is taken.
-TABLE_SERVICE_APART std::optional<double> nearestOfAnyForm(std::string_view word) {
+// The slow path, out of line so that its frame is made only where it is taken.
+TABLE_SERVICE_NOINLINE std::optional<double> nearestOfAnyForm(std::string_view word) {
 #if defined(__cpp_lib_to_chars)
     const auto text = paymentText(word);
     if (!text) {

@@ -8,10 +8,10 @@
 // its loop for unlikely ones, which it leaves out of line; a hot function has
 // its loop made as the program's own.
 #define TABLE_SERVICE_HOT [[gnu::hot, gnu::noinline]]
-// A way rarely taken, kept out of line: made inline in the middle of a
-// request, its frame and the registers it needs cost every request.
-#define TABLE_SERVICE_APART [[gnu::noinline]]
+// A slow path, kept out of line: made inline in the middle of a request, its
+// frame and the registers it needs cost every request.
+#define TABLE_SERVICE_NOINLINE [[gnu::noinline]]
 #else
 #define TABLE_SERVICE_HOT
-#define TABLE_SERVICE_APART
+#define TABLE_SERVICE_NOINLINE
 #endif

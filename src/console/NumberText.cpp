@@ -68,7 +68,7 @@ std::strong_ordering largeAgainstHalf(double amount, int k) {
 
 // The library's conversion, for the few amounts the ways above leave; apart,
 // so that its frame is not its callers'.
-TABLE_SERVICE_APART char* writeByToChars(char* to, double amount) {
+TABLE_SERVICE_NOINLINE char* writeByToChars(char* to, double amount) {
     return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general, 6).ptr;
 }
 

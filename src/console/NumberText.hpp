@@ -86,7 +86,7 @@ inline char* writeCount(char* to, std::int64_t count) {
 // An amount as writeMoney below writes it, for one the way there leaves:
 // zero, one beyond its range, one too near a halfway point, or one rounded up
 // into a seventh digit.
-TABLE_SERVICE_APART char* writeOtherMoney(char* to, double amount);
+TABLE_SERVICE_NOINLINE char* writeOtherMoney(char* to, double amount);
 
 // A double's layout: its 52 bits of mantissa below the biased exponent.
 inline constexpr int mantissaBits = 52;

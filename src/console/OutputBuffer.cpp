@@ -1,6 +1,7 @@
 #include "console/OutputBuffer.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <utility>
 
@@ -11,6 +12,7 @@ OutputBuffer::OutputBuffer(WriteCall writeCall, LineEnds lineEnds)
 }
 
 bool OutputBuffer::writeHeld() {
+    assert(!lent && "nothing is written while a writer holds the room");
     if (failed != 0) {
         return false;
     }
@@ -75,6 +77,7 @@ std::size_t OutputBuffer::hold(std::string_view bytes) {
 }
 
 std::size_t OutputBuffer::appendAcrossWrites(std::string_view bytes) {
+    assert(!lent && "nothing is appended while a writer holds the room");
     std::size_t taken = 0;
     while (failed == 0) {
         taken += hold(bytes.substr(taken));

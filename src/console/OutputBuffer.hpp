@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -29,12 +30,39 @@ class OutputBuffer final : public std::streambuf {
 
     void append(std::string_view bytes) {
         if (bytes.size() <= inlineRoom) {
-            copyBytes(next, bytes.data(), bytes.size());
+            std::memcpy(next, bytes.data(), bytes.size());
             next += bytes.size();
             inlineRoom -= bytes.size();
             return;
         }
         appendAcrossWrites(bytes);
+    }
+
+    // Where a writer may put bytes in place: from the first byte not held, as
+    // many as the fast path may take (none where every byte must go the slow
+    // path: line ends to translate, or a failed write).
+    struct Room {
+        char* next;
+        std::size_t size;
+    };
+    // Lends the room to one writer, which gives back what is left of it with
+    // commit(). Until then nothing else may be appended: it would lie where
+    // the writer writes. Debug builds stop on such an append, or on a second
+    // loan.
+    [[nodiscard]] Room reserve() {
+        assert(!lent && "one writer at a time");
+        lent = true;
+        const Room room{next, inlineRoom};
+        inlineRoom = 0;  // so that an append meanwhile takes the slow path, which checks
+        return room;
+    }
+    // Holds the bytes written from the loan's start up to what is left, which
+    // must lie within the room lent.
+    void commit(Room left) {
+        assert(lent && "commit() follows reserve()");
+        lent = false;
+        next = left.next;
+        inlineRoom = left.size;
     }
 
     // Writes what it holds; false once a write has failed.
@@ -49,41 +77,6 @@ class OutputBuffer final : public std::streambuf {
     std::streamsize xsputn(const char* bytes, std::streamsize count) override;
 
   private:
-    friend class TextWriter;
-
-    // Copies in moves of 64 and 16 bytes, the last one overlapping the one
-    // before it (and a short piece in two overlapping moves of 8, 4 or 1
-    // bytes), so that a piece whose size is known where it is appended takes a
-    // few fixed moves, and a long one a loop of them, with no call and no
-    // string instruction.
-    static void copyBytes(char* to, const char* from, std::size_t count) {
-        if (count >= 16) {
-            std::size_t done = 0;
-            // Four moves of 16, not one of 64, which compilers make a string
-            // instruction.
-            for (; done + 64 < count; done += 64) {
-                std::memcpy(to + done, from + done, 16);
-                std::memcpy(to + done + 16, from + done + 16, 16);
-                std::memcpy(to + done + 32, from + done + 32, 16);
-                std::memcpy(to + done + 48, from + done + 48, 16);
-            }
-            for (; done + 16 < count; done += 16) {
-                std::memcpy(to + done, from + done, 16);
-            }
-            std::memcpy(to + count - 16, from + count - 16, 16);
-        } else if (count >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + count - 8, from + count - 8, 8);
-        } else if (count >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + count - 4, from + count - 4, 4);
-        } else if (count > 0) {
-            to[0] = from[0];
-            to[count / 2] = from[count / 2];
-            to[count - 1] = from[count - 1];
-        }
-    }
-
     // Holds what fits of the bytes, writing the block whenever it is full;
     // gives how many bytes it took.
     std::size_t appendAcrossWrites(std::string_view bytes);
@@ -91,7 +84,7 @@ class OutputBuffer final : public std::streambuf {
     std::size_t hold(std::string_view bytes);
 
     // Sets the first byte not held yet, and how many the inline path may take
-    // from there: none where every byte must go the long way (line ends to
+    // from there: none where every byte must go the slow path (line ends to
     // translate, or a failed write, after which nothing more is held).
     void holdUpTo(char* end) {
         next = end;
@@ -107,4 +100,5 @@ class OutputBuffer final : public std::streambuf {
     std::array<char, capacity> held;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     char* next = held.data();
     std::size_t inlineRoom = 0;
+    bool lent = false;  // to a writer, by reserve()
 };

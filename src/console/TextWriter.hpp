@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "console/Inlining.hpp"
@@ -9,26 +10,26 @@
 #include "console/OutputBuffer.hpp"
 
 // Writes the pieces of a line, text and numbers, straight into the output
-// buffer's block. It keeps its place in local variables while it lives and
-// hands it back as it ends, so that no piece reloads the buffer's state after
-// the bytes before it were stored; numbers are made in place.
+// buffer's block. It holds the buffer's room while it lives, in local
+// variables, and commits what is left of it as it ends, so that no piece
+// reloads the buffer's state after the bytes before it were stored; numbers
+// are made in place. Nothing else may append to the buffer while it lives.
 class TextWriter {
   public:
-    explicit TextWriter(OutputBuffer& output)
-        : out(output), cursor(output.next), room(output.inlineRoom) {}
-    ~TextWriter() { handBack(); }
+    explicit TextWriter(OutputBuffer& output) : out(output), room(output.reserve()) {}
+    ~TextWriter() { out.commit(room); }
     TextWriter(const TextWriter&) = delete;
     TextWriter(TextWriter&&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
     TextWriter& operator=(TextWriter&&) = delete;
 
     TextWriter& text(std::string_view piece) {
-        if (piece.size() <= room) {
-            OutputBuffer::copyBytes(cursor, piece.data(), piece.size());
-            cursor += piece.size();
-            room -= piece.size();
+        if (piece.size() <= room.size) {
+            std::memcpy(room.next, piece.data(), piece.size());
+            room.next += piece.size();
+            room.size -= piece.size();
         } else {
-            appendTheLongWay(piece);
+            appendOnTheSlowPath(piece);
         }
         return *this;
     }
@@ -38,41 +39,32 @@ class TextWriter {
     TextWriter& money(double amount) { return number(amount, writeMoney); }
 
   private:
-    void handBack() {
-        out.next = cursor;
-        out.inlineRoom = room;
+    // Where the block is full, or every byte must go the buffer's slow path.
+    void appendOnTheSlowPath(std::string_view piece) {
+        out.commit(room);
+        out.append(piece);
+        room = out.reserve();
     }
-    void takeBack() {
-        cursor = out.next;
-        room = out.inlineRoom;
-    }
-    // Where the block is full, or every byte must go the buffer's way.
-    void appendTheLongWay(std::string_view piece) {
-        handBack();
-        out.appendAcrossWrites(piece);
-        takeBack();
-    }
-    // A number made in the block where it has room for any, else the long way.
+    // A number made in the block where it has room for any, else on the slow path.
     template <typename Number>
     TextWriter& number(Number value, char* (*writeNumber)(char*, Number)) {
-        if (room >= longestNumberText) {
-            char* const end = writeNumber(cursor, value);
-            room -= static_cast<std::size_t>(end - cursor);
-            cursor = end;
+        if (room.size >= longestNumberText) {
+            char* const end = writeNumber(room.next, value);
+            room.size -= static_cast<std::size_t>(end - room.next);
+            room.next = end;
         } else {
-            handBack();
+            out.commit(room);
             appendNumber(out, value, writeNumber);
-            takeBack();
+            room = out.reserve();
         }
         return *this;
     }
-    // The long way for a number, made out of line so that no caller needs a
+    // The slow path for a number, out of line so that no caller needs a
     // place for its digits; defined for counts and amounts.
     template <typename Number>
-    TABLE_SERVICE_APART static void appendNumber(OutputBuffer& output, Number value,
-                                                 char* (*writeNumber)(char*, Number));
+    TABLE_SERVICE_NOINLINE static void appendNumber(OutputBuffer& output, Number value,
+                                                    char* (*writeNumber)(char*, Number));
 
     OutputBuffer& out;
-    char* cursor;
-    std::size_t room;
+    OutputBuffer::Room room;
 };
