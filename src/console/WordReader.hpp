@@ -28,9 +28,10 @@ class WordReader {
 
     // Reads a word, walked by `scan`: given the first byte of a word, which a
     // blank follows, the scanner gives the first blank after it, and keeps
-    // what it needs of the word. A whole word is walked once, wherever it
-    // lies; one too long to keep is not walked. Inline for the usual word,
-    // which lies in the block with a blank after it.
+    // what it needs of the word. The usual word, which lies in the block with
+    // a blank after it, is walked once, inline; one that reaches the block's
+    // end is walked there, then again once it is whole; one too long to keep
+    // is not walked to its end.
     template <typename Scanner>
     [[nodiscard]] WordRead readWord(Scanner& scan) {
         const char* const end = in.unusedEnd();
