@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "app/DecimalWord.hpp"
 #include "console/WordReader.hpp"
 
 // A count of more than nine digits (leading zeros can make any length a
@@ -48,11 +48,6 @@
     return negative ? -magnitude : magnitude;
 }
 
-// The powers of ten a double holds exactly.
-inline constexpr std::array<double, 23> exactPowersOfTen{
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // A payment is an optional sign, decimal digits with an optional point and an
 // optional exponent. It takes the nearest double; one too large for a double
 // is refused, one too small rounds to zero or the nearest tiny value.
@@ -63,6 +58,11 @@ inline constexpr std::array<double, 23> exactPowersOfTen{
 // are tested on every library.
 [[nodiscard]] std::optional<double> parsePaymentPortably(std::string_view word);
 
+// A payment the fast path does not make, from its word and whether the
+// scanner found it a decimal: nothing for a word that is not one or one too
+// large for a double, else the library's conversion.
+[[nodiscard]] std::optional<double> paymentOnTheSlowPath(bool isDecimal, std::string_view word);
+
 // Scanners for the word reader: each walks a word from its first byte to the
 // blank after it, and then gives the number the word says.
 
@@ -72,60 +72,25 @@ struct CountScan : WordReader::WordScan {
     [[nodiscard]] std::optional<int> number() const { return parseCount(word()); }
 };
 
-// A payment of the usual form is made on the way, any other read by
-// parsePayment once the word is walked, its value kept either way, so that
-// no optional value passes from the parser to the dialogue. The usual form is one such as 12.5: an
-// optional sign, then at most fifteen digits in all with at most one point
-// among them. Such a payment is D / 10^k for a whole D below 2^53 and k of at
-// most fifteen, both exact as doubles, and one division of exact doubles is
-// rounded correctly: the nearest double, as the general reading gives.
+// A payment is read as its word is walked, into the parts of a decimal; one
+// on the fast path is made at once, any other by the library's conversion.
+// Either way its value is kept, so that no optional value passes from the
+// parser to the dialogue.
 class PaymentScan {
   public:
     const char* operator()(const char* wordBegin) {
-        constexpr std::ptrdiff_t mostDigits = 15;
-        const char* at = wordBegin;
-        const bool negative = *at == '-';
-        if (negative || *at == '+') {
-            ++at;
-        }
-        const char* const digitsFrom = at;
-        std::uint64_t digits = 0;  // may wrap past fifteen digits, where it is not used
-        // Gives the byte that stopped it, less '0' as the digits are, in 64
-        // bits, where the digits are made.
-        constexpr std::uint64_t pointAsDigit = std::uint64_t{'.'} - '0';
-        const auto takeDigits = [&digits, &at] {
-            std::uint64_t digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'};
-            for (; digit <= 9; digit = static_cast<unsigned char>(*++at) - std::uint64_t{'0'}) {
-                digits = digits * 10 + digit;
-            }
-            return digit;
-        };
-        const char* point = nullptr;
-        if (takeDigits() == pointAsDigit) {
-            point = at++;
-            takeDigits();
-        }
-        const std::ptrdiff_t digitCount = at - digitsFrom - (point != nullptr ? 1 : 0);
-        const bool isShort = WordReader::isBlank(*at) && digitCount > 0 && digitCount <= mostDigits;
-        if (isShort) {
-            const std::ptrdiff_t decimals = point != nullptr ? at - point - 1 : 0;
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): at most fifteen
-            const double scale = exactPowersOfTen[static_cast<std::size_t>(decimals)];
-            // Signed, which converts in one instruction; below 2^53 it is the same.
-            const double magnitude = static_cast<double>(static_cast<std::int64_t>(digits)) / scale;
-            value = negative ? -magnitude : magnitude;
-        }
-        while (!WordReader::isBlank(*at)) {
-            ++at;
-        }
-        isPayment = isShort;
-        if (!isShort) [[unlikely]] {
-            const std::optional<double> payment =
-                parsePayment({wordBegin, static_cast<std::size_t>(at - wordBegin)});
+        DecimalWord decimal;
+        const char* const end = scanDecimal(wordBegin, decimal);
+        if (isOnFastPath(decimal)) [[likely]] {
+            value = fastPathValue(decimal);
+            isPayment = true;
+        } else {
+            const std::optional<double> payment = paymentOnTheSlowPath(
+                decimal.isNumber, {wordBegin, static_cast<std::size_t>(end - wordBegin)});
             isPayment = payment.has_value();
             value = payment.value_or(0.0);
         }
-        return at;
+        return end;
     }
     // What the word walked last gives.
     [[nodiscard]] std::optional<double> number() const {

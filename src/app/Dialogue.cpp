@@ -15,6 +15,11 @@ WordRead Dialogue::readThroughTooLong(WordRead read) {
 template <typename Number, typename Scanner>
 std::optional<Number> Dialogue::ask(std::string_view prompt) {
     write(prompt);
+    return readNumber<Number, Scanner>();
+}
+
+template <typename Number, typename Scanner>
+std::optional<Number> Dialogue::readNumber() {
     Scanner scan;
     const WordRead read = readAnswer(scan);
     if (read == WordRead::none) {
@@ -32,6 +37,9 @@ std::optional<int> Dialogue::askCount(std::string_view prompt) {
 }
 
 std::optional<double> Dialogue::askPayment(double totalBill) {
-    TextWriter(out).text("The total bill of the table is ").money(totalBill).text("\n");
-    return ask<double, PaymentScan>("How much will be paid from the total bill?\n");
+    TextWriter(out)
+        .text("The total bill of the table is ")
+        .money(totalBill)
+        .text("\nHow much will be paid from the total bill?\n");
+    return readNumber<double, PaymentScan>();
 }

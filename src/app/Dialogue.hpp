@@ -56,8 +56,12 @@ class Dialogue {
         return readThroughTooLong(read);
     }
     WordRead readThroughTooLong(WordRead read);
+    // Writes the prompt, then reads the answer.
     template <typename Number, typename Scanner>
     std::optional<Number> ask(std::string_view prompt);
+    // Reads the answer to a question already written.
+    template <typename Number, typename Scanner>
+    std::optional<Number> readNumber();
 
     WordReader words;
     OutputBuffer& out;

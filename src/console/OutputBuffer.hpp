@@ -10,6 +10,14 @@
 
 #include "console/SystemCalls.hpp"
 
+// Whether the buffer checks the use of its room by writers: where assert
+// checks, in debug builds.
+#ifdef NDEBUG
+inline constexpr bool checksLoans = false;
+#else
+inline constexpr bool checksLoans = true;
+#endif
+
 // One write call on the output descriptor.
 using WriteCall = std::function<Transfer(std::string_view bytes)>;
 
@@ -29,6 +37,7 @@ class OutputBuffer final : public std::streambuf {
     OutputBuffer(WriteCall writeCall, LineEnds lineEnds);
 
     void append(std::string_view bytes) {
+        assert(!lent && "nothing is appended while a writer holds the room");
         if (bytes.size() <= inlineRoom) {
             std::memcpy(next, bytes.data(), bytes.size());
             next += bytes.size();
@@ -48,19 +57,22 @@ class OutputBuffer final : public std::streambuf {
     // Lends the room to one writer, which gives back what is left of it with
     // commit(). Until then nothing else may be appended: it would lie where
     // the writer writes. Debug builds stop on such an append, or on a second
-    // loan.
+    // loan; optimised ones keep no record of the loan, which would cost every
+    // line.
     [[nodiscard]] Room reserve() {
-        assert(!lent && "one writer at a time");
-        lent = true;
-        const Room room{next, inlineRoom};
-        inlineRoom = 0;  // so that an append meanwhile takes the slow path, which checks
-        return room;
+        if constexpr (checksLoans) {
+            assert(!lent && "one writer at a time");
+            lent = true;
+        }
+        return {next, inlineRoom};
     }
     // Holds the bytes written from the loan's start up to what is left, which
     // must lie within the room lent.
     void commit(Room left) {
-        assert(lent && "commit() follows reserve()");
-        lent = false;
+        if constexpr (checksLoans) {
+            assert(lent && "commit() follows reserve()");
+            lent = false;
+        }
         next = left.next;
         inlineRoom = left.size;
     }
@@ -100,5 +112,5 @@ class OutputBuffer final : public std::streambuf {
     std::array<char, capacity> held;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     char* next = held.data();
     std::size_t inlineRoom = 0;
-    bool lent = false;  // to a writer, by reserve()
+    bool lent = false;  // to a writer, by reserve(), where loans are checked
 };
