@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,8 +176,162 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"1e23", 1e23}, PaymentWord{"12.5e-21", 12.5e-21}, PaymentWord{"1e-23", 1e-23},
         PaymentWord{"1e0009", 1e9}, PaymentWord{"1234567890123456e1", 1234567890123456e1},
         PaymentWord{"9.999999999999999e1", 9.999999999999999e1}, PaymentWord{"-0e5", -0.0},
-        PaymentWord{"1e-0", 1.0}, PaymentWord{"1e9x", refused}, PaymentWord{"1.5e", refused},
+        PaymentWord{"1e-0", 1.0}, PaymentWord{"1e9x", refused},
+        // Twenty digits wrap in 64 bits, here to 1.
+        PaymentWord{"18446744073709551617", 18446744073709551617.0}, PaymentWord{"1.5e", refused},
         PaymentWord{".e1", refused}),
     nameOf<double>);
+
+// What the C library makes of a word: the nearest double, or nothing for
+// one that is not all a number or is too large for a double.
+std::optional<double> byTheCLibrary(const std::string& word) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || end != word.c_str() + word.size() || std::isinf(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A whole number in base 10^9, for the exact decimal of a halfway point
+// between two doubles.
+class WholeNumber {
+  public:
+    explicit WholeNumber(std::uint64_t value) {
+        for (; value != 0; value /= base) {
+            limbs.push_back(static_cast<std::uint32_t>(value % base));
+        }
+    }
+    void multiplyBy(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product % base);
+            carry = product / base;
+        }
+        for (; carry != 0; carry /= base) {
+            limbs.push_back(static_cast<std::uint32_t>(carry % base));
+        }
+    }
+    [[nodiscard]] std::string decimal() const {
+        std::string text = std::to_string(limbs.back());
+        for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+            const std::string digits = std::to_string(*limb);
+            text += std::string(9 - digits.size(), '0') + digits;
+        }
+        return text;
+    }
+
+  private:
+    static constexpr std::uint64_t base = 1'000'000'000;
+    std::vector<std::uint32_t> limbs;
+};
+
+// The exact decimal of the point halfway between a positive finite double
+// and the next one up: (2m + 1) * 2^(q - 1) for the double m * 2^q, written
+// as digits times a power of ten.
+std::string halfwayAbove(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);  // value = fraction * 2^exponent
+    constexpr int mantissaBits = std::numeric_limits<double>::digits;
+    // Subnormals keep the least exponent and fewer bits.
+    const int q =
+        std::max(exponent - mantissaBits, std::numeric_limits<double>::min_exponent - mantissaBits);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, exponent - q));
+    WholeNumber digits(2 * m + 1);
+    const int power = q - 1;
+    for (int i = 0; i < power; ++i) {
+        digits.multiplyBy(2);
+    }
+    // 2^-n = 5^n / 10^n
+    for (int i = 0; i < -power; ++i) {
+        digits.multiplyBy(5);
+    }
+    return digits.decimal() + "e" + std::to_string(power < 0 ? power : 0);
+}
+
+// The payment reader against the C library, bit for bit, on seeded random
+// words: digits of every length up to the word limit, signs, points,
+// exponents about the edges of overflow and underflow, and the halfway
+// points between adjacent doubles with the least step either side of them.
+// The counterpart of the money writer's test against the stream.
+TEST(PaymentReaderRandomTest, ReadsAsTheCLibraryReads) {
+    std::mt19937_64 random(20261225);
+    const auto below = [&random](std::uint64_t bound) { return random() % bound; };
+    const auto randomDigits = [&](std::size_t count) {
+        std::string digits;
+        for (std::size_t i = 0; i < count; ++i) {
+            digits += static_cast<char>('0' + below(10));
+        }
+        return digits;
+    };
+    std::vector<std::string> words;
+    for (int i = 0; i < 20000; ++i) {
+        // Mostly short, as typed; now and then of any length up to the limit.
+        const std::size_t length = below(50) == 0  ? 1 + below(maxWordLength - 8)
+                                   : below(4) == 0 ? 1 + below(40)
+                                                   : 1 + below(20);
+        std::string word = std::array<const char*, 3>{"", "+", "-"}.at(below(3));
+        std::string digits = randomDigits(length);
+        if (below(2) == 0) {
+            digits.insert(below(digits.size() + 1), ".");
+        }
+        word += digits;
+        if (below(2) == 0) {
+            // About the edges: where the digits' own magnitude meets 1e308 or 1e-324.
+            const auto wholeDigits =
+                static_cast<std::int64_t>(std::min(digits.find('.'), digits.size()));
+            const std::int64_t edge = below(2) == 0 ? 308 : -324;
+            const std::int64_t exponent =
+                below(3) == 0 ? static_cast<std::int64_t>(below(60)) - 30
+                              : edge - wholeDigits + static_cast<std::int64_t>(below(7)) - 3;
+            word += std::array<const char*, 2>{"e", "E"}.at(below(2));
+            word += exponent >= 0 && below(2) == 0 ? "+" : "";
+            word += std::to_string(exponent);
+        }
+        if (word.size() <= maxWordLength) {
+            words.push_back(word);
+        }
+    }
+    for (int i = 0; i < 2000; ++i) {
+        // Any positive finite double, from the tiniest to the largest.
+        double value = 0.0;
+        do {
+            value = std::bit_cast<double>(random() >> 1);
+        } while (!std::isfinite(value) || value == 0.0);
+        const std::string halfway = halfwayAbove(value);
+        const std::size_t exponentAt = halfway.find('e');
+        const std::string digits = halfway.substr(0, exponentAt);
+        const std::string power = halfway.substr(exponentAt);
+        words.push_back(halfway);
+        // The least step either side of it decides the rounding.
+        words.push_back(digits + "0000000001" + "e" +
+                        std::to_string(std::stoi(power.substr(1)) - 10));
+        std::string lessByOne = digits;
+        for (auto digit = lessByOne.rbegin(); digit != lessByOne.rend(); ++digit) {
+            if (*digit != '0') {
+                --*digit;
+                break;
+            }
+            *digit = '9';
+        }
+        words.push_back(lessByOne + "9" + "e" + std::to_string(std::stoi(power.substr(1)) - 1));
+    }
+    for (const std::string& word : words) {
+        SCOPED_TRACE(word.size() > 80
+                         ? word.substr(0, 80) + "... (" + std::to_string(word.size()) + " bytes)"
+                         : word);
+        const std::optional<double> expected = byTheCLibrary(word);
+        expectSamePayment(parsePayment(word), expected);
+        expectSamePayment(parsePaymentPortably(word), expected);
+        const ExactWord inBlock(word + ' ');
+        PaymentScan scan;
+        ASSERT_EQ(scan(inBlock.view().data()), inBlock.view().data() + word.size());
+        expectSamePayment(scan.number(), expected);
+        if (::testing::Test::HasFailure()) {
+            break;  // the first word that differs is enough to show
+        }
+    }
+}
 
 }  // namespace
