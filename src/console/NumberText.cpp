@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace numberText {
+
 namespace {
 
 // The powers of ten up to 10^13, as whole numbers.
@@ -121,3 +123,5 @@ char* writeOtherMoney(char* to, double amount) {
     }
     return writeSixDigits(std::signbit(amount), carried(digits, scaled.exponent), to);
 }
+
+}  // namespace numberText
