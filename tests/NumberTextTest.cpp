@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iomanip>
 #include <limits>
 #include <random>
@@ -58,17 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
         -2.7755575615628914e-17, 1234610.0, 99999.95000000001, 0.30000000000000004,
         // halfway past a million, told from the whole part and the fraction
         50000050.0, 50000150.0, 1234565000.0, 1234575000.0, 1000000.5 * 1e10, 50000050.000000007,
-        5000005.0 + 1.0 / 1048576, 1234565e12, 9999995e12, 9999995e13));
+        5000005.0 + 1.0 / 1048576, 1234565e12, 9999995e12, 9999995e13,
+        // just beyond the fast path's range, either end, and far beyond
+        9.99999e-32, 1e-31, 1.5e-31, 1.234565e-35, 9.999995e-31, 1.3e30, 7.77777e33, 9.99999e35,
+        1e100, -1.234565e-200, 6.02214076e23));
 
 // Amounts of every size and form a bill can take, seeded so that a failure
 // repeats: random doubles across the range written from their double, bills
 // in cents (of any number of digits alike) and after payments in cents or
 // finer, and amounts a few units in the last place from a halfway point at
-// the sixth digit.
+// the sixth digit, of any exponent.
 TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same amounts every run
     std::mt19937_64 random(20261223);
-    std::uniform_real_distribution<double> exponent(-36.0, 36.0);
+    std::uniform_real_distribution<double> exponent(-300.0, 300.0);
+    std::uniform_int_distribution<int> halfwayExponent(-36, 36);
     std::uniform_int_distribution<std::int64_t> cents(0, 100000000000);
     std::uniform_int_distribution<int> places(0, 9);
     std::uniform_int_distribution<int> ulps(-4, 4);
@@ -81,9 +86,13 @@ TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
         amounts.push_back(500.0 - static_cast<double>(cents(random) % 100000) / 100.0 -
                           static_cast<double>(cents(random) % 1000) /
                               std::pow(10.0, places(random)));
-        const double halfway = (static_cast<double>(cents(random) % 900000 + 100000) + 0.5) *
-                               std::pow(10.0, places(random) - 6);
-        double near = halfway;
+        // The double nearest a halfway point at the sixth digit, of any
+        // exponent the fast path takes and a few beyond, then a few units in
+        // the last place from it.
+        const std::string halfwayDigits = std::to_string(cents(random) % 900000 + 100000) + "5";
+        const std::string halfwayText =
+            halfwayDigits + "e" + std::to_string(halfwayExponent(random) - 6);
+        double near = std::strtod(halfwayText.c_str(), nullptr);
         for (int step = ulps(random); step != 0; step += step > 0 ? -1 : 1) {
             near = std::nextafter(near, step > 0 ? 1e300 : 0.0);
         }
