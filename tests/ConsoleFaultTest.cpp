@@ -112,6 +112,29 @@ TEST(NonBlockingConsoleTest, PipesCarryAWholeLongSession) {
     EXPECT_TRUE(run.output == firstScreen + answers + charge) << "output differs";
 }
 
+// A wait for readiness that itself fails (made to fail here by strace) is
+// the read's failure, never a readiness to try again: the program says so and
+// stops, rather than spinning on the input.
+TEST(NonBlockingConsoleTest, FailedWaitStopsTheRun) {
+    const std::string strace = "/usr/bin/strace";
+    struct stat status {};
+    if (stat(strace.c_str(), &status) != 0) {
+        GTEST_SKIP() << "strace, which fails the wait, is not installed";
+    }
+    ChildProcess child(strace, {.arguments = {"-f", "-o", "/dev/null", "-e",
+                                              "inject=poll,ppoll:error=ENOMEM", "--", program},
+                                .nonBlocking = true});
+    ASSERT_TRUE(child.started());
+    // Nothing is typed, so the read finds no input and waits; all the output
+    // comes before the program ends it.
+    const auto limit = std::chrono::seconds(20);
+    EXPECT_EQ(child.readOutput(firstScreen.size(), limit), firstNamePrompt);
+    const ProgramRun run = child.finish(limit);
+    ASSERT_TRUE(run.finished) << "it spun on the failed wait";
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errors, "table-service: cannot read standard input: Cannot allocate memory\n");
+}
+
 TEST(NonBlockingConsoleTest, TerminalWaitsForEachAnswer) {
     ChildProcess child(program, {.arguments = {}, .terminal = true, .nonBlocking = true});
     ASSERT_TRUE(child.started());
