@@ -73,25 +73,34 @@ TEST(ProgramTest, UnknownArgumentIsRefusedWithStatusTwo) {
               "table-service: unrecognized argument '--name=Ann'\nTry 'table-service --help'.\n");
 }
 
+// Every draw of a long session is seen: each order or cancellation is
+// followed by the tips, which show who took it; the tips' own draws are seen
+// in a second run, whose first word, no request, moves every request on by
+// one draw. A generator seeded any other way differs within a few requests.
 TEST(ProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
-    // Eight order requests and four cancellations, mixed; then the tips.
-    const std::vector<int> cancels{2, 5, 6, 10};
-    const std::vector<int> waiters = waitersOfFirstRequests(12);
-    std::string input = "Ann Bob";
-    std::string answers;
-    std::vector<int> tip{0, 0};
-    for (std::size_t request = 0; request < waiters.size(); ++request) {
-        const bool cancel = std::find(cancels.begin(), cancels.end(), request) != cancels.end();
-        input += cancel ? " 4 1" : " 3 1";
-        answers += (cancel ? cancelPrompt : orderPrompt) + menu;
-        tip.at(static_cast<std::size_t>(waiters[request] - 1)) += cancel ? -1 : 1;
+    constexpr std::size_t changes = 300;  // in each run, a cancellation every third
+    for (const std::size_t shift : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(shift == 0 ? "orders on the even draws" : "orders on the odd draws");
+        const std::vector<int> waiters = waitersOfFirstRequests(shift + 2 * changes);
+        std::string input = "Ann Bob";
+        std::string answers;
+        if (shift == 1) {
+            input += " 0";
+            answers += invalidRequest + menu;
+        }
+        std::vector<int> tip{0, 0};
+        for (std::size_t change = 0; change < changes; ++change) {
+            const bool cancel = change % 3 == 2;
+            input += cancel ? " 4 1 5" : " 3 1 5";
+            tip.at(static_cast<std::size_t>(waiters[shift + 2 * change] - 1)) += cancel ? -1 : 1;
+            answers += (cancel ? cancelPrompt : orderPrompt) + menu +
+                       tips(std::to_string(tip[0]), std::to_string(tip[1])) + menu;
+        }
+        const ProgramRun run = runProgram(program, input + " 7");
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_TRUE(run.output == firstScreen + answers + charge) << "the waiters differ";
     }
-    const ProgramRun run = runProgram(program, input + " 5 7");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, firstScreen + answers +
-                              afterEach({tips(std::to_string(tip[0]), std::to_string(tip[1]))}) +
-                              charge);
 }
 
 // Where the pipe signal is ignored, or there is none (Windows, whose reason
