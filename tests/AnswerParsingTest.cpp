@@ -250,35 +250,38 @@ std::string halfwayAbove(double value) {
     return digits.decimal() + "e" + std::to_string(power < 0 ? power : 0);
 }
 
-// The payment reader against the C library, bit for bit, on seeded random
-// words: digits of every length up to the word limit, signs, points,
-// exponents about the edges of overflow and underflow, and the halfway
-// points between adjacent doubles with the least step either side of them.
-// The counterpart of the money writer's test against the stream.
-TEST(PaymentReaderRandomTest, ReadsAsTheCLibraryReads) {
-    std::mt19937_64 random(20261225);
-    const auto below = [&random](std::uint64_t bound) { return random() % bound; };
-    const auto randomDigits = [&](std::size_t count) {
-        std::string digits;
-        for (std::size_t i = 0; i < count; ++i) {
-            digits += static_cast<char>('0' + below(10));
+// The decimal one unit of its last digit below the given digits, as many
+// digits long (the digits are not all zeros).
+std::string lessByOneUnit(std::string digits) {
+    for (std::size_t at = digits.size(); at-- > 0;) {
+        if (digits[at] != '0') {
+            --digits[at];
+            break;
         }
-        return digits;
-    };
+        digits[at] = '9';
+    }
+    return digits;
+}
+
+// Random decimal words: mostly short, as typed, now and then of any length up
+// to the limit; with signs, points, and exponents about the edges, where the
+// digits' own magnitude meets 1e308 or 1e-324.
+std::vector<std::string> randomDecimals(std::mt19937_64& random, int count) {
+    const auto below = [&random](std::uint64_t bound) { return random() % bound; };
     std::vector<std::string> words;
-    for (int i = 0; i < 20000; ++i) {
-        // Mostly short, as typed; now and then of any length up to the limit.
+    for (int i = 0; i < count; ++i) {
         const std::size_t length = below(50) == 0  ? 1 + below(maxWordLength - 8)
                                    : below(4) == 0 ? 1 + below(40)
                                                    : 1 + below(20);
-        std::string word = std::array<const char*, 3>{"", "+", "-"}.at(below(3));
-        std::string digits = randomDigits(length);
+        std::string digits;
+        for (std::size_t digit = 0; digit < length; ++digit) {
+            digits += static_cast<char>('0' + below(10));
+        }
         if (below(2) == 0) {
             digits.insert(below(digits.size() + 1), ".");
         }
-        word += digits;
+        std::string word = std::array<const char*, 3>{"", "+", "-"}.at(below(3)) + digits;
         if (below(2) == 0) {
-            // About the edges: where the digits' own magnitude meets 1e308 or 1e-324.
             const auto wholeDigits =
                 static_cast<std::int64_t>(std::min(digits.find('.'), digits.size()));
             const std::int64_t edge = below(2) == 0 ? 308 : -324;
@@ -293,8 +296,15 @@ TEST(PaymentReaderRandomTest, ReadsAsTheCLibraryReads) {
             words.push_back(word);
         }
     }
-    for (int i = 0; i < 2000; ++i) {
-        // Any positive finite double, from the tiniest to the largest.
+    return words;
+}
+
+// The halfway points between random positive finite doubles, from the
+// tiniest to the largest, and the next ones up, with the decimals the least
+// step either side of each, which decide the rounding.
+std::vector<std::string> randomHalfways(std::mt19937_64& random, int count) {
+    std::vector<std::string> words;
+    for (int i = 0; i < count; ++i) {
         double value = 0.0;
         do {
             value = std::bit_cast<double>(random() >> 1);
@@ -302,21 +312,22 @@ TEST(PaymentReaderRandomTest, ReadsAsTheCLibraryReads) {
         const std::string halfway = halfwayAbove(value);
         const std::size_t exponentAt = halfway.find('e');
         const std::string digits = halfway.substr(0, exponentAt);
-        const std::string power = halfway.substr(exponentAt);
+        const int power = std::stoi(halfway.substr(exponentAt + 1));
         words.push_back(halfway);
-        // The least step either side of it decides the rounding.
-        words.push_back(digits + "0000000001" + "e" +
-                        std::to_string(std::stoi(power.substr(1)) - 10));
-        std::string lessByOne = digits;
-        for (auto digit = lessByOne.rbegin(); digit != lessByOne.rend(); ++digit) {
-            if (*digit != '0') {
-                --*digit;
-                break;
-            }
-            *digit = '9';
-        }
-        words.push_back(lessByOne + "9" + "e" + std::to_string(std::stoi(power.substr(1)) - 1));
+        words.push_back(digits + "0000000001e" + std::to_string(power - 10));
+        words.push_back(lessByOneUnit(digits) + "9e" + std::to_string(power - 1));
     }
+    return words;
+}
+
+// The payment reader against the C library, bit for bit, in each of its
+// ways: the counterpart of the money writer's test against the stream.
+TEST(PaymentReaderRandomTest, ReadsAsTheCLibraryReads) {
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same words every run
+    std::mt19937_64 random(20261225);
+    std::vector<std::string> words = randomDecimals(random, 20000);
+    const std::vector<std::string> halfways = randomHalfways(random, 2000);
+    words.insert(words.end(), halfways.begin(), halfways.end());
     for (const std::string& word : words) {
         SCOPED_TRACE(word.size() > 80
                          ? word.substr(0, 80) + "... (" + std::to_string(word.size()) + " bytes)"

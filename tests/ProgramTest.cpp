@@ -93,13 +93,16 @@ TEST(ProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
             const bool cancel = change % 3 == 2;
             input += cancel ? " 4 1 5" : " 3 1 5";
             tip.at(static_cast<std::size_t>(waiters[shift + 2 * change] - 1)) += cancel ? -1 : 1;
-            answers += (cancel ? cancelPrompt : orderPrompt) + menu +
-                       tips(std::to_string(tip[0]), std::to_string(tip[1])) + menu;
+            answers += cancel ? cancelPrompt : orderPrompt;
+            answers += menu;
+            answers += tips(std::to_string(tip[0]), std::to_string(tip[1]));
+            answers += menu;
         }
         const ProgramRun run = runProgram(program, input + " 7");
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitStatus, 0);
-        EXPECT_TRUE(run.output == firstScreen + answers + charge) << "the waiters differ";
+        answers += charge;
+        EXPECT_TRUE(run.output == firstScreen + answers) << "the waiters differ";
     }
 }
 

@@ -91,7 +91,7 @@ std::optional<int> parseLongCount(std::string_view digits, bool negative) {
         if (!isDigit(c)) {
             return std::nullopt;
         }
-        magnitude = std::min(magnitude * 10 + (c - '0'), beyond);
+        magnitude = std::min(magnitude * decimalDetail::decimalBase + (c - '0'), beyond);
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {

@@ -20,7 +20,7 @@
     // Most requests and counts are one digit.
     if (word.size() == 1) {
         const auto digit = static_cast<unsigned char>(word.front() - '0');
-        return digit <= 9 ? std::optional<int>(digit) : std::nullopt;
+        return digit < decimalDetail::decimalBase ? std::optional<int>(digit) : std::nullopt;
     }
     if (word.empty()) {
         return std::nullopt;
@@ -40,10 +40,10 @@
     int magnitude = 0;
     for (const char c : word) {
         const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9) {
+        if (digit >= decimalDetail::decimalBase) {
             return std::nullopt;
         }
-        magnitude = magnitude * 10 + digit;
+        magnitude = magnitude * decimalDetail::decimalBase + digit;
     }
     return negative ? -magnitude : magnitude;
 }

@@ -102,7 +102,6 @@ inline constexpr std::int64_t fastPathLargestPower = 22;
 // in 64 bits, so below 2^53 they are the value written.
 inline constexpr std::int64_t digitsAlwaysBelow2To53 = 15;
 inline constexpr std::int64_t mostDigitsUnwrapped = 19;
-static_assert(999'999'999'999'999 < fastPathDigitsBelow);
 
 // 10^|e| for each exponent e from -22 to 22, each exact: 10^k is 2^k times
 // 5^k, and 5^22 is below 2^53, so each product of the one before by ten is
@@ -118,8 +117,12 @@ inline constexpr std::array<double, fastPathExponents> exactPowersOfTen = [] {
     }
     return powers;
 }();
+// NOLINTNEXTLINE(*-magic-numbers): the power as the compiler reads it, exactly
 static_assert(exactPowersOfTen.front() == 1e22 && exactPowersOfTen.back() == 1e22,
               "read exactly by the compiler, as made here");
+static_assert(exactPowersOfTen.at(fastPathLargestPower + digitsAlwaysBelow2To53) <
+                  static_cast<double>(fastPathDigitsBelow),
+              "fifteen digits are below 10^15, so below 2^53");
 
 // The exponent's place in the table: from 0 to 44 on the fast path, in one
 // comparison, as the subtraction wraps below -22.

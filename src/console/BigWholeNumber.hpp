@@ -27,17 +27,28 @@ class BigWholeNumber {
     }
     // Times 2^bits.
     constexpr BigWholeNumber& shiftLeft(int bits) {
-        for (; bits > 0; --bits) {
-            multiplyBy(2);
+        const auto wholeLimbs = static_cast<std::size_t>(bits / limbBits);
+        const int rest = bits % limbBits;
+        for (std::size_t i = limbCount; i-- > 0;) {
+            const std::uint64_t from = i >= wholeLimbs ? limbs.at(i - wholeLimbs) : 0;
+            const std::uint64_t below = i > wholeLimbs ? limbs.at(i - wholeLimbs - 1) : 0;
+            limbs.at(i) =
+                static_cast<std::uint32_t>(((from << limbBits | below) << rest) >> limbBits);
         }
         return *this;
     }
-    // Times 10^power.
+    // Times 10^power, nine digits at a time.
     constexpr BigWholeNumber& timesPowerOfTen(int power) {
-        for (; power > 0; --power) {
-            multiplyBy(decimalBase);
+        constexpr int digitsAtOnce = 9;
+        constexpr std::uint32_t billion = 1'000'000'000;
+        for (; power >= digitsAtOnce; power -= digitsAtOnce) {
+            multiplyBy(billion);
         }
-        return *this;
+        std::uint32_t rest = 1;
+        for (; power > 0; --power) {
+            rest *= decimalBase;
+        }
+        return multiplyBy(rest);
     }
 
     // The difference of the two, whichever is larger.

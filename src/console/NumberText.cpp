@@ -18,7 +18,7 @@ constexpr std::array<std::uint64_t, 14> wholePowersOfTen = [] {
     std::uint64_t power = 1;
     for (std::uint64_t& each : powers) {
         each = power;
-        power *= 10;
+        power *= decimalBase;
     }
     return powers;
 }();
@@ -49,7 +49,8 @@ std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
 
 // Six digits rounded from below, where rounding up may carry into a seventh.
 SixDigits carried(std::uint32_t digits, std::int64_t exponent) {
-    return digits == 1000000 ? SixDigits{100000, exponent + 1} : SixDigits{digits, exponent};
+    return digits == oneMillion ? SixDigits{leastSixDigits, exponent + 1}
+                                : SixDigits{digits, exponent};
 }
 
 // How an amount from a million below 10^19, divided by 10^k (k from 1 to 13)
@@ -71,17 +72,22 @@ std::strong_ordering largeAgainstHalf(double amount, int k) {
 // The library's conversion, for the few amounts the ways above leave; apart,
 // so that its frame is not its callers'.
 TABLE_SERVICE_NOINLINE char* writeByToChars(char* to, double amount) {
-    return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general, 6).ptr;
+    constexpr int significantDigits = 6;
+    return std::to_chars(to, to + longestNumberText, amount, std::chars_format::general,
+                         significantDigits)
+        .ptr;
 }
 
 }  // namespace
 
 char* writeOtherCount(char* to, std::int64_t count) {
-    if (count >= 0 && count < 100000000) {
+    constexpr std::int64_t belowEightDigits = std::int64_t{tenThousand} * tenThousand;
+    constexpr std::uint32_t hundred = 100;
+    if (count >= 0 && count < belowEightDigits) {
         const auto value = static_cast<std::uint32_t>(count);
-        to = writeBelowTenThousand(value / 10000, to);
-        writeTwoDigits(value / 100 % 100, to);
-        writeTwoDigits(value % 100, to + 2);
+        to = writeBelowTenThousand(value / tenThousand, to);
+        writeTwoDigits(value / hundred % hundred, to);
+        writeTwoDigits(value % hundred, to + 2);
         return to + 4;
     }
     return std::to_chars(to, to + longestNumberText, count).ptr;
@@ -106,10 +112,13 @@ char* writeOtherMoney(char* to, double amount) {
         // An amount from 1 below 10^19 is told exactly, a tie going to the
         // even digit as printf takes it; others are left to the library.
         std::strong_ordering side = std::strong_ordering::equal;
-        if (scaled.exponent >= 0 && scaled.exponent <= 5) {
-            side = againstHalf(magnitude, static_cast<int>(5 - scaled.exponent), whole);
-        } else if (scaled.exponent >= 6 && scaled.exponent <= 18) {
-            side = largeAgainstHalf(magnitude, static_cast<int>(scaled.exponent - 5));
+        constexpr std::int64_t largestWholeExponent = 18;  // below 10^19, 64 bits
+        if (scaled.exponent >= 0 && scaled.exponent <= sixDigitsExponent) {
+            side = againstHalf(magnitude, static_cast<int>(sixDigitsExponent - scaled.exponent),
+                               whole);
+        } else if (scaled.exponent > sixDigitsExponent && scaled.exponent <= largestWholeExponent) {
+            side =
+                largeAgainstHalf(magnitude, static_cast<int>(scaled.exponent - sixDigitsExponent));
         } else {
             return writeByToChars(to, amount);
         }
@@ -118,7 +127,7 @@ char* writeOtherMoney(char* to, double amount) {
     const std::uint32_t digits = whole + (roundUp ? 1 : 0);
     // Six digits, or a carry into a seventh; any other count is the
     // library's to tell.
-    if (digits < 100000 || digits > 1000000) {
+    if (digits < leastSixDigits || digits > oneMillion) {
         return writeByToChars(to, amount);
     }
     return writeSixDigits(std::signbit(amount), carried(digits, scaled.exponent), to);
