@@ -126,7 +126,7 @@ bool endsWithCheckRequest(std::string_view text) {
         word.remove_prefix(1);
     }
     word.remove_prefix(std::min(word.find_first_not_of('0'), word.size()));
-    return word == std::to_string(checkRequestNumber);
+    return word == std::to_string(checkRequestNumber());
 }
 
 // Follows the dialogue line by line and checks what any sequence of accepted
