@@ -121,7 +121,10 @@ TEST(NonBlockingConsoleTest, FailedWaitStopsTheRun) {
     if (stat(strace.c_str(), &status) != 0) {
         GTEST_SKIP() << "strace, which fails the wait, is not installed";
     }
-    ChildProcess child(strace, {.arguments = {"-f", "-o", "/dev/null", "-e",
+    // LeakSanitizer cannot work under a tracer, so a sanitized build runs
+    // without it here.
+    ChildProcess child(strace, {.arguments = {"-f", "-o", "/dev/null", "-E",
+                                              "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", "-e",
                                               "inject=poll,ppoll:error=ENOMEM", "--", program},
                                 .nonBlocking = true});
     ASSERT_TRUE(child.started());
