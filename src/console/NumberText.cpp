@@ -69,7 +69,7 @@ std::strong_ordering largeAgainstHalf(double amount, int k) {
     return fraction > 0.0 ? std::strong_ordering::greater : std::strong_ordering::equal;
 }
 
-// The library's conversion, for the few amounts the ways above leave; apart,
+// The library's conversion, for the few amounts the ways above leave; out of line,
 // so that its frame is not its callers'.
 TABLE_SERVICE_NOINLINE char* writeByToChars(char* to, double amount) {
     constexpr int significantDigits = 6;
