@@ -193,6 +193,18 @@ std::optional<double> byTheCLibrary(const std::string& word) {
     return value;
 }
 
+// Windows' C runtime (MinGW-w64's strtod, as Wine runs it) reads words of
+// some 20,000 digits or more whose exponent brings them back into range as
+// infinity (a word of 52,629 bytes worth -3.5e306 among them), where glibc's
+// strtod and the standard library's from_chars agree on the nearest double.
+// There it is no reference for such words, which the other platforms check.
+#if defined(_WIN32)
+constexpr bool cLibraryMisreadsLongWords = true;
+#else
+constexpr bool cLibraryMisreadsLongWords = false;
+#endif
+constexpr std::size_t longestWordReadRightEverywhere = 16384;
+
 // A whole number in base 10^9, for the exact decimal of a halfway point
 // between two doubles.
 class WholeNumber {
@@ -329,6 +341,9 @@ TEST(PaymentReaderRandomTest, ReadsAsTheCLibraryReads) {
     const std::vector<std::string> halfways = randomHalfways(random, 2000);
     words.insert(words.end(), halfways.begin(), halfways.end());
     for (const std::string& word : words) {
+        if (cLibraryMisreadsLongWords && word.size() > longestWordReadRightEverywhere) {
+            continue;
+        }
         SCOPED_TRACE(word.size() > 80
                          ? word.substr(0, 80) + "... (" + std::to_string(word.size()) + " bytes)"
                          : word);
