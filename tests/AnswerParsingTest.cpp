@@ -290,7 +290,8 @@ std::vector<std::string> randomDecimals(std::mt19937_64& random, int count) {
             digits += static_cast<char>('0' + below(10));
         }
         if (below(2) == 0) {
-            digits.insert(below(digits.size() + 1), ".");
+            const std::size_t point = below(digits.size() + 1);
+            digits = digits.substr(0, point) + '.' + digits.substr(point);
         }
         std::string word = std::array<const char*, 3>{"", "+", "-"}.at(below(3)) + digits;
         if (below(2) == 0) {
