@@ -159,8 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"5e", refused}, PaymentWord{"0x10", refused}, PaymentWord{"1,5", refused},
         PaymentWord{"abc", refused}, PaymentWord{"", refused}, PaymentWord{"++1", refused},
         PaymentWord{"+-1", refused}, PaymentWord{"5.0.0", refused},
-        // Either side of fifteen digits, where the reading changes its way;
-        // each value written as the compiler reads it.
+        // Either side of fifteen digits and of 2^53, where the fast path
+        // ends; each value written as the compiler reads it.
+        PaymentWord{"9007199254740991", 9007199254740991.0},
+        PaymentWord{"9007199254740992", 9007199254740992.0},
+        PaymentWord{"9007199254740993", 9007199254740993.0},
+        PaymentWord{"9007199254740993e-2", 90071992547409.93},
+        PaymentWord{"1844674407370955161.5", 1844674407370955161.5},
         PaymentWord{"123456789012345", 123456789012345.0},
         PaymentWord{"1234567890123456", 1234567890123456.0},
         PaymentWord{"0.12345678901234", 0.12345678901234},
@@ -169,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"999999999999999.9", 999999999999999.9},
         PaymentWord{"0.000000000000001", 0.000000000000001},
         PaymentWord{"-.00000000000001", -.00000000000001},
-        // Either side of an exponent that keeps a short decimal exact, where
-        // the reading changes its way again.
+        // Either side of an exponent of 22, where the fast path ends again.
         PaymentWord{"1e9", 1e9}, PaymentWord{"-1.5e-3", -1.5e-3}, PaymentWord{"+.5E+1", 5.0},
         PaymentWord{"123456789012345e7", 123456789012345e7}, PaymentWord{"1e22", 1e22},
         PaymentWord{"1e23", 1e23}, PaymentWord{"12.5e-21", 12.5e-21}, PaymentWord{"1e-23", 1e-23},
