@@ -86,45 +86,45 @@ inline constexpr std::string_view heading = "\nPlease enter the request from the
 inline constexpr std::string_view separator = " - ";
 inline constexpr int decimalBase = 10;
 
-constexpr std::size_t digitsOf(int number) {
-    std::size_t digits = 1;
-    for (; number >= decimalBase; number /= decimalBase) {
-        ++digits;
+// Hands the number's decimal digits to `put`, the first first.
+template <typename Put>
+constexpr void putDecimal(const Put& put, int number) {
+    if (number >= decimalBase) {
+        putDecimal(put, number / decimalBase);
     }
-    return digits;
+    const char digit = static_cast<char>('0' + number % decimalBase);
+    put(std::string_view(&digit, 1));
 }
 
-constexpr std::size_t menuSize() {
-    std::size_t size = heading.size() + 1;  // and the empty line that ends it
-    for (const Request& request : requests) {
-        size += digitsOf(request.number) + separator.size() + request.label.size() + 1;
-    }
-    return size;
-}
-
-// An empty line, the heading (ending in a blank), a line for each request
-// ("3 - Add order to the table"), then an empty line.
-inline constexpr std::array<char, menuSize()> menuBytes = [] {
-    std::array<char, menuSize()> bytes{};
-    std::size_t at = 0;
-    const auto put = [&bytes, &at](std::string_view text) {
-        for (const char c : text) {
-            bytes.at(at++) = c;
-        }
-    };
+// Hands the menu to `put` piece by piece: an empty line, the heading (ending
+// in a blank), a line for each request ("3 - Add order to the table"), then
+// an empty line. Walked once to count its bytes, once to store them.
+template <typename Put>
+constexpr void putMenu(const Put& put) {
     put(heading);
     for (const Request& request : requests) {
-        const std::size_t digits = digitsOf(request.number);
-        for (std::size_t place = 0, rest = static_cast<std::size_t>(request.number); place < digits;
-             ++place, rest /= decimalBase) {
-            bytes.at(at + digits - 1 - place) = static_cast<char>('0' + rest % decimalBase);
-        }
-        at += digits;
+        putDecimal(put, request.number);
         put(separator);
         put(request.label);
         put("\n");
     }
     put("\n");
+}
+
+constexpr std::size_t menuSize() {
+    std::size_t size = 0;
+    putMenu([&size](std::string_view piece) { size += piece.size(); });
+    return size;
+}
+
+inline constexpr std::array<char, menuSize()> menuBytes = [] {
+    std::array<char, menuSize()> bytes{};
+    std::size_t at = 0;
+    putMenu([&bytes, &at](std::string_view piece) {
+        for (const char c : piece) {
+            bytes.at(at++) = c;
+        }
+    });
     return bytes;
 }();
 

@@ -1,7 +1,6 @@
 #include "console/NumberText.hpp"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <compare>
@@ -30,9 +29,7 @@ constexpr std::array<std::uint64_t, 14> wholePowersOfTen = [] {
 // bits from their seventh bit up, the half's last 32 bits being zeros.
 std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
     constexpr int bitsDropped = 7;
-    const auto bits = std::bit_cast<std::uint64_t>(amount);
-    const std::uint64_t mantissa =
-        (bits & ((std::uint64_t{1} << mantissaBits) - 1)) | (std::uint64_t{1} << mantissaBits);
+    const std::uint64_t mantissa = mantissaOf(amount);
     const auto shift = static_cast<int>(mantissaBits - 1 + exponentBias - biasedExponent(amount));
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 0 to 5
     const std::uint64_t power = wholePowersOfTen[static_cast<std::size_t>(k)];

@@ -152,6 +152,12 @@ inline constexpr std::int64_t exponentBias = 1023;
 constexpr std::int64_t biasedExponent(double magnitude) {
     return static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(magnitude) >> mantissaBits);
 }
+// The whole-number mantissa of a normal amount, its implicit leading bit
+// included: the amount is it times 2^(biasedExponent - exponentBias - 52).
+constexpr std::uint64_t mantissaOf(double magnitude) {
+    constexpr std::uint64_t leadingBit = std::uint64_t{1} << mantissaBits;
+    return (std::bit_cast<std::uint64_t>(magnitude) & (leadingBit - 1)) | leadingBit;
+}
 
 // Amounts from 2^-99 below 2^100 (about 1.6e-30 to 1.3e30) are on the fast
 // path: their first digit's decimal exponent lies from -30 to 30.
@@ -357,9 +363,7 @@ static_assert(exponentEstimate(-binaryRange) >= powersFrom &&
 // exactly: with the double m * 2^q and the power P, |m * 2^q - P| * 2^52 <= P,
 // both sides made whole by the negative powers' factors.
 constexpr bool withinRelativeError(double value, std::int64_t tens, std::int64_t twos) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const std::uint64_t mantissa =
-        (bits & ((std::uint64_t{1} << mantissaBits) - 1)) | (std::uint64_t{1} << mantissaBits);
+    const std::uint64_t mantissa = mantissaOf(value);
     const std::int64_t q = biasedExponent(value) - exponentBias - mantissaBits;
     const std::int64_t least = q < twos ? q : twos;  // both sides divided by 2^least
     BigWholeNumber computed(mantissa);
