@@ -6,22 +6,13 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <string_view>
 
+#include "FakeConsole.hpp"
+#include "console/Console.hpp"
 #include "console/OutputBuffer.hpp"
 #include "console/TextWriter.hpp"
 
 namespace {
-
-// An output buffer whose writes go to a string.
-struct CapturedOutput {
-    std::string written;
-    OutputBuffer buffer{[this](std::string_view bytes) {
-                            written += bytes;
-                            return Transfer{bytes.size(), 0};
-                        },
-                        LineEnds::newline};
-};
 
 // The longest count and a long amount, written with the block filled up to
 // each of the bytes before its end: each must arrive whole, however little
@@ -31,41 +22,38 @@ TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
     const std::string line = "a-9223372036854775808 -1.23457e-300\n";
     for (std::size_t left = 0; left <= 2 * longestNumberText; ++left) {
         SCOPED_TRACE("bytes left in the block: " + std::to_string(left));
-        CapturedOutput output;
+        FakeSystem system;
+        Console console = consoleOver(system);
+        OutputBuffer& buffer = console.output();
         const std::string filler(OutputBuffer::capacity - left, 'x');
-        output.buffer.append(filler);
-        TextWriter(output.buffer)
-            .text("a")
-            .count(longestCount)
-            .text(" ")
-            .money(-1.23457e-300)
-            .text("\n");
-        ASSERT_TRUE(output.buffer.writeHeld());
-        EXPECT_TRUE(output.written == filler + line) << "output differs";
+        buffer.append(filler);
+        TextWriter(buffer).text("a").count(longestCount).text(" ").money(-1.23457e-300).text("\n");
+        ASSERT_TRUE(buffer.writeHeld());
+        EXPECT_TRUE(system.written == filler + line) << "output differs";
     }
 }
 
 // While a writer holds the block's room, an append would lie where the
 // writer writes: debug builds stop on it.
 TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheRoomStops) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "the check is made in debug builds";
-#else
+    if (!checksLoans) {
+        GTEST_SKIP() << "the check is made in debug builds";
+    }
+    FakeSystem system;
+    Console console = consoleOver(system);
+    OutputBuffer& buffer = console.output();
     EXPECT_DEATH(
         {
-            CapturedOutput output;
-            const TextWriter writer(output.buffer);
-            output.buffer.append(std::string(OutputBuffer::capacity, 'x'));
+            const TextWriter writer(buffer);
+            buffer.append(std::string(OutputBuffer::capacity, 'x'));
         },
         "nothing is appended while a writer holds the room");
     EXPECT_DEATH(
         {
-            CapturedOutput output;
-            const TextWriter writer(output.buffer);
-            const TextWriter another(output.buffer);
+            const TextWriter writer(buffer);
+            const TextWriter another(buffer);
         },
         "one writer at a time");
-#endif
 }
 
 }  // namespace
