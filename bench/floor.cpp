@@ -79,11 +79,11 @@ class BlockOutput {
             used += taken;
             bytes.remove_prefix(taken);
             if (used == block.size()) {
-                writeHeld();
+                flush();
             }
         }
     }
-    void writeHeld() {
+    void flush() {
         if (used > 0 && write(STDOUT_FILENO, block.data(), used) < 0) {
             return;
         }
@@ -156,8 +156,8 @@ int main(int argc, char** argv) {
         BlockOutput output;
         replay(
             script.text(), [&output](std::string_view line) { output.add(line); },
-            [&input, &output] { input.skipWord([&output] { output.writeHeld(); }); });
-        output.writeHeld();
+            [&input, &output] { input.skipWord([&output] { output.flush(); }); });
+        output.flush();
         return 0;
     }
     if (argc == 3) {

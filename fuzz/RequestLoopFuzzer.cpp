@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "FakeConsole.hpp"
+#include "FakeErrors.hpp"
 #include "app/ExitStatus.hpp"
 #include "app/Requests.hpp"
 #include "app/TableService.hpp"
@@ -240,18 +241,17 @@ Run runOn(const std::string& input, unsigned drawPattern, std::size_t room,
     system.bytesPerRead = bytesPerRead;
     system.errorAtEnd = errorAtEnd;
     system.logCalls = false;
-    std::ostringstream err;
     unsigned drawsMade = 0;
     Run run;
+    const ErrorOutput errors = errorsInto(run.errors);
     {
         Console console = consoleOver(system);
-        run.status = runTableService({}, console, err, [&drawsMade, drawPattern] {
+        run.status = runTableService({}, console, errors, [&drawsMade, drawPattern] {
             const unsigned bit = (drawPattern >> (drawsMade++ % 8U)) & 1U;
             return static_cast<int>(bit);
         });
     }
     run.output = system.written;
-    run.errors = err.str();
     run.consumed = system.consumed;
     run.givenBack = system.givenBack;
     return run;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,19 +113,63 @@ INSTANTIATE_TEST_SUITE_P(
                   "table-service: unrecognized argument '--verbose'\n" + tryHelp}),
     [](const testing::TestParamInfo<Arguments>& row) { return row.param.label; });
 
-// The error stream is tied to the output for the run only: the runtime
-// flushes its tie after main, when the console is gone.
-TEST(ErrorStreamTest, GetsItsOwnTieBackAfterTheRun) {
+// A diagnostic goes whole through writes that each take a few bytes, or are
+// interrupted; one that cannot be written leaves the status as it was.
+struct ErrorWrites {
+    const char* label;
+    FakeSystem errors;
+    std::string written;
+};
+
+void PrintTo(const ErrorWrites& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class ErrorWritesTest : public testing::TestWithParam<ErrorWrites> {};
+
+TEST_P(ErrorWritesTest, LeaveTheStatusAsItWas) {
     FakeSystem system;
-    system.input = "Ann Bob 7";
-    std::ostringstream earlierTie;
-    std::ostringstream errors;
-    errors.tie(&earlierTie);
-    {
-        Console console = consoleOver(system);
-        EXPECT_EQ(runTableService({}, console, errors, [] { return 0; }), exitStatus::success);
-        EXPECT_EQ(errors.tie(), &earlierTie);
-    }
+    system.input = "Ann Bob 6";
+    FakeSystem errors = GetParam().errors;
+    Console console = consoleOver(system);
+    const ErrorOutput errorOutput{[&errors](std::string_view bytes) { return errors.write(bytes); },
+                                  [] { return CharacterSet::utf8; }};
+    EXPECT_EQ(runTableService({}, console, errorOutput, [] { return 0; }),
+              exitStatus::inputUnusable);
+    EXPECT_EQ(errors.written, GetParam().written);
+    EXPECT_EQ(system.written, transcript::session({transcript::openingDetails}));
+}
+
+const std::string inputEnded = "table-service: input ended before the check was requested\n";
+
+FakeSystem errorWrites(std::size_t bytesPerWrite, int interruptions, std::size_t room,
+                       bool takeNothing = false) {
+    FakeSystem errors;
+    errors.bytesPerWrite = bytesPerWrite;
+    errors.interruptions = interruptions;
+    errors.room = room;
+    errors.writesTakeNothing = takeNothing;
+    return errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ErrorWritesTest,
+    testing::Values(
+        ErrorWrites{"threeBytesAWrite", errorWrites(3, 0, FakeSystem::unlimited), inputEnded},
+        ErrorWrites{"interrupted", errorWrites(5, 2, FakeSystem::unlimited), inputEnded},
+        ErrorWrites{"fullPartWay", errorWrites(4, 0, 10), inputEnded.substr(0, 10)},
+        ErrorWrites{"takingNothing", errorWrites(4, 0, FakeSystem::unlimited, true), ""}),
+    [](const testing::TestParamInfo<ErrorWrites>& row) { return row.param.label; });
+
+// Outside UTF-8 an argument's bytes beyond ASCII are all escaped.
+TEST(CommandLineCharacterSetTest, ArgumentIsShownInTheTerminalsCharacterSet) {
+    FakeSystem system;
+    const std::vector<const char*> arguments{"caf\xc3\xa9\xc4\x9b" "2J"};
+    EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::utf8).errors,
+              "table-service: unrecognized argument 'caf\xc3\xa9\xc4\x9b" "2J'\n" + tryHelp);
+    EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::other).errors,
+              "table-service: unrecognized argument 'caf\\303\\251\\304\\2332J'\n" +
+                  tryHelp);
 }
 
 }  // namespace

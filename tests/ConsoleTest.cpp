@@ -207,8 +207,8 @@ TEST_P(BufferBoundaryTest, LosesAndRepeatsNothing) {
     FakeSystem system;
     system.input = name + " Bob 5 7";
     Console console = consoleOver(system, GetParam().lineEnds);
-    std::ostringstream errors;
-    EXPECT_EQ(runTableService({}, console, errors, [] { return 0; }), exitStatus::success);
+    std::string errors;
+    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }), exitStatus::success);
     const std::string expected = session({tipLine(name, "0") + tipLine("Bob", "0")}) + charge;
     EXPECT_TRUE(system.written == (crlf ? withCarriageReturns(expected) : expected))
         << "output differs";
@@ -230,8 +230,8 @@ TEST(LineEndsTest, CarriageReturnsGoBeforeEveryNewline) {
     system.input = everyRequest;
     system.bytesPerWrite = 3;
     Console console = consoleOver(system, LineEnds::carriageReturnNewline);
-    std::ostringstream errors;
-    EXPECT_EQ(runTableService({}, console, errors, [] { return 1; }), exitStatus::success);
+    std::string errors;
+    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 1; }), exitStatus::success);
     EXPECT_EQ(system.written, withCarriageReturns(everyRequestOutput));
 }
 

@@ -18,11 +18,12 @@ namespace {
 TEST(MemoryExhaustionTest, WritesWhatTheOutputHoldsThenTheMessage) {
     EXPECT_EXIT(
         {
-            Console console(
-                [](std::span<char>) { return Transfer{}; },
-                [](std::string_view bytes) { return writeSome(standardErrorDescriptor, bytes); },
-                [](std::size_t) {}, LineEnds::newline);
-            const MemoryExhaustionExit onMemoryExhausted(console);
+            const WriteCall errors = [](std::string_view bytes) {
+                return writeSome(standardErrorDescriptor, bytes);
+            };
+            Console console([](std::span<char>) { return Transfer{}; }, errors, [](std::size_t) {},
+                            LineEnds::newline);
+            const MemoryExhaustionExit onMemoryExhausted(console, errors);
             console.output().append("held line\n");
             std::get_new_handler()();
         },
@@ -33,12 +34,12 @@ TEST(MemoryExhaustionTest, PutsBackTheEarlierHandlerWhenItEnds) {
     const auto earlier = [] {};
     const std::new_handler before = std::set_new_handler(earlier);
     {
-        Console console([](std::span<char>) { return Transfer{}; },
-                        [](std::string_view bytes) {
-                            return Transfer{bytes.size(), 0};
-                        },
-                        [](std::size_t) {}, LineEnds::newline);
-        const MemoryExhaustionExit onMemoryExhausted(console);
+        const WriteCall takesAll = [](std::string_view bytes) {
+            return Transfer{bytes.size(), 0};
+        };
+        Console console([](std::span<char>) { return Transfer{}; }, takesAll, [](std::size_t) {},
+                        LineEnds::newline);
+        const MemoryExhaustionExit onMemoryExhausted(console, takesAll);
         EXPECT_NE(std::get_new_handler(), static_cast<std::new_handler>(earlier));
     }
     EXPECT_EQ(std::get_new_handler(), static_cast<std::new_handler>(earlier));

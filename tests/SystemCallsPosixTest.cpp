@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakeErrors.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
 #include "app/TableService.hpp"
@@ -245,9 +246,9 @@ TEST_P(InputOffsetTest, IsLeftJustPastTheCheck) {
         [outputDescriptor](std::string_view bytes) { return writeSome(outputDescriptor, bytes); },
         [inputDescriptor](std::size_t count) { giveBack(inputDescriptor, count); },
         LineEnds::newline);
-    std::ostringstream errors;
-    EXPECT_EQ(runTableService({}, console, errors, [] { return 0; }), exitStatus::success);
-    EXPECT_EQ(errors.str(), "");
+    std::string errors;
+    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }), exitStatus::success);
+    EXPECT_EQ(errors, "");
     EXPECT_EQ(output.content(), transcript::session({}) + transcript::charge);
     EXPECT_EQ(input.offset(), static_cast<off_t>(throughTheCheck.size()));
 }

@@ -28,7 +28,7 @@ TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
         const std::string filler(OutputBuffer::capacity - left, 'x');
         buffer.append(filler);
         TextWriter(buffer).text("a").count(longestCount).text(" ").money(-1.23457e-300).text("\n");
-        ASSERT_TRUE(buffer.writeHeld());
+        ASSERT_TRUE(buffer.flush());
         EXPECT_TRUE(system.written == filler + line) << "output differs";
     }
 }

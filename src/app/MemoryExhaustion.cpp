@@ -1,45 +1,38 @@
 #include "app/MemoryExhaustion.hpp"
 
-#include <cerrno>
 #include <cstdlib>
-#include <string_view>
 
 #include "app/ExitStatus.hpp"
-#include "console/SystemCalls.hpp"
 
 namespace {
 
-// A new-handler takes no arguments: the console it writes out is set here.
-Console* exhaustedConsole = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-void writeError(std::string_view message) {
-    while (!message.empty()) {
-        const Transfer written = writeSome(standardErrorDescriptor, message);
-        if (written.error != EINTR) {
-            if (written.error != 0 || written.count == 0) {
-                return;
-            }
-            message.remove_prefix(written.count);
-        }
-    }
-}
+// A new-handler takes no arguments: the console it writes out, and the error
+// stream it writes to, are set here.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
+Console* exhaustedConsole = nullptr;
+const WriteCall* exhaustedErrors = nullptr;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 [[noreturn]] void exitForWantOfMemory() {
     if (exhaustedConsole != nullptr) {
-        exhaustedConsole->output().writeHeld();
+        exhaustedConsole->output().flush();
     }
-    writeError("table-service: memory exhausted\n");
+    if (exhaustedErrors != nullptr) {
+        static_cast<void>(writeWhole(*exhaustedErrors, "table-service: memory exhausted\n"));
+    }
     std::_Exit(exitStatus::memoryExhausted);
 }
 
 }  // namespace
 
-MemoryExhaustionExit::MemoryExhaustionExit(Console& console)
+MemoryExhaustionExit::MemoryExhaustionExit(Console& console, const WriteCall& errors)
     : previous(std::set_new_handler(exitForWantOfMemory)) {
     exhaustedConsole = &console;
+    exhaustedErrors = &errors;
 }
 
 MemoryExhaustionExit::~MemoryExhaustionExit() {
     std::set_new_handler(previous);
     exhaustedConsole = nullptr;
+    exhaustedErrors = nullptr;
 }

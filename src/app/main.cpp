@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <iostream>
 #include <span>
 #include <string_view>
 
@@ -17,11 +16,14 @@ int main(int argc, char** argv) {
         [](std::string_view bytes) { return writeSome(standardOutputDescriptor, bytes); },
         [](std::size_t count) { giveBack(standardInputDescriptor, count); },
         prepareStandardStreams());
-    const MemoryExhaustionExit onMemoryExhausted(console);
+    const ErrorOutput errors{
+        [](std::string_view bytes) { return writeSome(standardErrorDescriptor, bytes); },
+        errorsCharacterSet};
+    const MemoryExhaustionExit onMemoryExhausted(console, errors.write);
     const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
     // The generator is left unseeded on purpose: its default sequence picks the
     // waiters, the same in every run.
-    return runTableService(arguments.subspan(1), console, std::cerr, [] {
+    return runTableService(arguments.subspan(1), console, errors, [] {
         // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp)
         return std::rand();
     });

@@ -5,5 +5,4 @@
 Console::Console(ReadCall readCall, WriteCall writeCall, GiveBackCall giveBackCall,
                  LineEnds lineEnds)
     : outputBuffer(std::move(writeCall), lineEnds),
-      stream(&outputBuffer),
       inputBuffer(std::move(readCall), std::move(giveBackCall), outputBuffer) {}

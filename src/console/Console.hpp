@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ostream>
-
 #include "console/InputBuffer.hpp"
 #include "console/OutputBuffer.hpp"
 #include "console/SystemCalls.hpp"
@@ -20,15 +18,11 @@ class Console {
 
     [[nodiscard]] InputBuffer& input() { return inputBuffer; }
     [[nodiscard]] OutputBuffer& output() { return outputBuffer; }
-    // The same output, for the insertions of a stream and for ties to it.
-    [[nodiscard]] std::ostream& outputStream() { return stream; }
-
     // The errno of the read or write that failed, or 0.
     [[nodiscard]] int readFailure() const { return inputBuffer.failure(); }
     [[nodiscard]] int writeFailure() const { return outputBuffer.failure(); }
 
   private:
     OutputBuffer outputBuffer;
-    std::ostream stream;
     InputBuffer inputBuffer;
 };

@@ -22,7 +22,7 @@ InputBuffer::Refill InputBuffer::refill() {
     if (ending != Refill::more) {
         return ending;
     }
-    if (!tied.writeHeld()) {
+    if (!tied.flush()) {
         ending = Refill::stopped;
         return ending;
     }

@@ -4,11 +4,9 @@
 #include <cassert>
 #include <cstddef>
 #include <cstring>
-#include <functional>
-#include <streambuf>
 #include <string_view>
 
-#include "console/SystemCalls.hpp"
+#include "console/WholeWrite.hpp"
 
 // Whether the buffer checks the use of its room by writers: where assert
 // checks, in debug builds.
@@ -18,19 +16,15 @@ inline constexpr bool checksLoans = false;
 inline constexpr bool checksLoans = true;
 #endif
 
-// One write call on the output descriptor.
-using WriteCall = std::function<Transfer(std::string_view bytes)>;
-
 // The output descriptor, held in a block of 64 KiB that is written when full
 // or when flushed, going on after interruptions and short writes. A failed
 // write fails every later one, and the buffer keeps the system's reason. With
 // carriage-return line ends it writes each newline as CR LF itself.
 //
-// The program's own text goes in through append(), or a TextWriter for a line
-// of several pieces, inline and without a virtual call, so that a piece of
-// known size is copied in fixed moves; as a stream buffer it serves the few
-// insertions into a std::ostream as well.
-class OutputBuffer final : public std::streambuf {
+// The program's text goes in through append(), or a TextWriter for a line of
+// several pieces, inline and without a virtual call, so that a piece of known
+// size is copied in fixed moves.
+class OutputBuffer {
   public:
     static constexpr std::size_t capacity = 65536;
 
@@ -78,15 +72,10 @@ class OutputBuffer final : public std::streambuf {
     }
 
     // Writes what it holds; false once a write has failed.
-    bool writeHeld();
+    bool flush();
 
     // The errno of the first failed write, or 0.
     [[nodiscard]] int failure() const { return failed; }
-
-  protected:
-    int sync() override;
-    int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char* bytes, std::streamsize count) override;
 
   private:
     // Holds what fits of the bytes, writing the block whenever it is full;

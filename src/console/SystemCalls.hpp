@@ -4,9 +4,12 @@
 #include <span>
 #include <string_view>
 
+#include "console/TerminalText.hpp"
+
 // The console's only contact with the system: one read or write call on a
-// descriptor, the return of unused input to it, and the set-up of the
-// standard streams. Each platform has its own file for them.
+// descriptor, the return of unused input to it, the set-up of the standard
+// streams, and the character set of the terminal that shows standard error.
+// Each platform has its own file for them.
 
 inline constexpr int standardInputDescriptor = 0;
 inline constexpr int standardOutputDescriptor = 1;
@@ -35,3 +38,9 @@ enum class LineEnds { newline, carriageReturnNewline };
 // Readies the standard streams for the console's own buffers and gives the
 // line ends the output buffer must write itself.
 LineEnds prepareStandardStreams();
+
+// The character set in which standard error's reader shows text: on POSIX
+// systems the locale's, as named by the environment (the first of LC_ALL,
+// LC_CTYPE and LANG that is set and not empty); on Windows the console's
+// output code page, or the ANSI code page where standard error is no console.
+[[nodiscard]] CharacterSet errorsCharacterSet();

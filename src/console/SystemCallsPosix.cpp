@@ -2,8 +2,10 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 
 #include "console/SystemCalls.hpp"
 
@@ -66,4 +68,17 @@ void giveBack(int descriptor, std::size_t count) {
 
 LineEnds prepareStandardStreams() {
     return LineEnds::newline;
+}
+
+// Read from the environment as setlocale(LC_CTYPE, "") reads it, without
+// loading the locale: the program's own reading and writing never depend on it.
+CharacterSet errorsCharacterSet() {
+    for (const char* const variable : std::array{"LC_ALL", "LC_CTYPE", "LANG"}) {
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): the program has one thread
+        const char* const name = std::getenv(variable);
+        if (name != nullptr && *name != '\0') {
+            return characterSetOfLocale(name);
+        }
+    }
+    return CharacterSet::other;
 }

@@ -1,5 +1,8 @@
 #include <fcntl.h>
 #include <io.h>
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,4 +40,12 @@ void giveBack(int /*descriptor*/, std::size_t /*count*/) {}
 LineEnds prepareStandardStreams() {
     static_cast<void>(_setmode(standardOutputDescriptor, _O_BINARY));
     return LineEnds::carriageReturnNewline;
+}
+
+CharacterSet errorsCharacterSet() {
+    constexpr UINT utf8CodePage = 65001;
+    DWORD mode = 0;
+    const bool console = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+    return (console ? GetConsoleOutputCP() : GetACP()) == utf8CodePage ? CharacterSet::utf8
+                                                                         : CharacterSet::other;
 }

@@ -4,12 +4,12 @@
 
 #include <cstddef>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FakeConsole.hpp"
+#include "FakeErrors.hpp"
 #include "app/ExitStatus.hpp"
 #include "app/TableService.hpp"
 
@@ -37,10 +37,11 @@ struct InProcessRun {
 };
 
 inline InProcessRun runInProcess(FakeSystem system, const Draws& draws,
-                                 const std::vector<const char*>& arguments = {}) {
+                                 const std::vector<const char*>& arguments = {},
+                                 CharacterSet characterSet = CharacterSet::utf8) {
     InProcessRun run;
     run.system = std::move(system);
-    std::ostringstream errors;
+    const ErrorOutput errors = errorsInto(run.errors, characterSet);
     {
         Console console = consoleOver(run.system);
         // The generator's number that draws the waiter: 0 for the first, 1 for the second.
@@ -57,7 +58,6 @@ inline InProcessRun runInProcess(FakeSystem system, const Draws& draws,
         });
     }
     run.output = run.system.written;
-    run.errors = errors.str();
     return run;
 }
 

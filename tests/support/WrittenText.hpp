@@ -17,6 +17,6 @@ std::string writtenText(Write write) {
         },
         LineEnds::newline);
     write(output);
-    output.writeHeld();
+    output.flush();
     return text;
 }

@@ -1,11 +1,12 @@
-// How a diagnostic shows an argument: as text a terminal can only print.
+// How a diagnostic shows an argument: as text a terminal of the user's
+// character set can only print.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "app/ErrorReport.hpp"
+#include "console/TerminalText.hpp"
 
 namespace {
 
@@ -22,15 +23,23 @@ void PrintTo(const Shown& row, std::ostream* os) {
 class PrintableTest : public testing::TestWithParam<Shown> {};
 
 TEST_P(PrintableTest, ShowsWhatATerminalWouldActOnAsEscapes) {
-    EXPECT_EQ(printable(GetParam().text), GetParam().shown);
+    EXPECT_EQ(printable(GetParam().text, CharacterSet::utf8), GetParam().shown);
+}
+
+// Outside UTF-8 a byte from 0x80 up may be a control (0x80 to 0x9f in ISO
+// 8859), even where the bytes are valid UTF-8.
+class PrintableElsewhereTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(PrintableElsewhereTest, ShowsEveryByteBeyondAsciiAsAnEscape) {
+    EXPECT_EQ(printable(GetParam().text, CharacterSet::other), GetParam().shown);
 }
 
 // A sequence cut short by the end of the text is never completed by the
 // bytes that lie beyond it.
 TEST(PrintableEndTest, LooksNoFurtherThanTheText) {
     const std::string_view euro = "\xe2\x82\xac";
-    EXPECT_EQ(printable(euro.substr(0, 2)), "\\342\\202");
-    EXPECT_EQ(printable(euro.substr(0, 1)), "\\342");
+    EXPECT_EQ(printable(euro.substr(0, 2), CharacterSet::utf8), "\\342\\202");
+    EXPECT_EQ(printable(euro.substr(0, 1), CharacterSet::utf8), "\\342");
 }
 
 // The longest argument Linux passes to a program: 131,072 bytes with its
@@ -57,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"justPastC1", "\xc2\xa0\xc2\xbf", "\xc2\xa0\xc2\xbf"},
         Shown{"lineSeparator", "a\xe2\x80\xa8z", "a\\342\\200\\250z"},
         Shown{"paragraphSeparator", "\xe2\x80\xa9", "\\342\\200\\251"},
+        Shown{"arabicLetterMark", "a\xd8\x9cz", "a\\330\\234z"},
+        Shown{"arabicLetterMarkNeighbours", "\xd8\x9b\xd8\x9d", "\xd8\x9b\xd8\x9d"},
         Shown{"leftToRightMark", "\xe2\x80\x8e", "\\342\\200\\216"},
         Shown{"rightToLeftMark", "\xe2\x80\x8f", "\\342\\200\\217"},
         // The controls themselves are what is shown safely here.
@@ -91,5 +102,52 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"leadBytesNeverUsed", "\xf8\xfe\xff", "\\370\\376\\377"},
         Shown{"longestArgument", longest, repeated("\\233", longest.size())}),
     [](const testing::TestParamInfo<Shown>& row) { return row.param.label; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PrintableElsewhereTest,
+    testing::Values(
+        Shown{"asciiAsGiven", "--bogus ~\\e", "--bogus ~\\e"},
+        Shown{"c0AndDelete", std::string("\x1b[2J\r\x00\x7f", 7), "\\e[2J\\r\\000\\177"},
+        // U+011B, whose second byte is ISO 8859's CSI: it would clear the screen.
+        Shown{"validUtf8HidingAControl", "\xc4\x9b" "2J", "\\304\\2332J"},
+        Shown{"accentedLetter", "caf\xc3\xa9", "caf\\303\\251"},
+        Shown{"fourBytes", "\xf0\x9f\x8d\xb0", "\\360\\237\\215\\260"},
+        Shown{"firstAndLastBeyondAscii", "\x80\xff", "\\200\\377"},
+        Shown{"invalidUtf8", "\xc0\xaf\xed\xa0\x80", "\\300\\257\\355\\240\\200"}),
+    [](const testing::TestParamInfo<Shown>& row) { return row.param.label; });
+
+struct Locale {
+    const char* label;
+    const char* name;
+    CharacterSet characterSet;
+};
+
+void PrintTo(const Locale& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class LocaleNameTest : public testing::TestWithParam<Locale> {};
+
+TEST_P(LocaleNameTest, NamesItsCharacterSet) {
+    EXPECT_EQ(characterSetOfLocale(GetParam().name), GetParam().characterSet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LocaleNameTest,
+    testing::Values(Locale{"usUtf8", "en_US.UTF-8", CharacterSet::utf8},
+                    Locale{"cUtf8", "C.utf8", CharacterSet::utf8},
+                    Locale{"mixedCase", "de_DE.Utf-8", CharacterSet::utf8},
+                    Locale{"upperWithoutHyphen", "C.UTF8", CharacterSet::utf8},
+                    Locale{"withModifier", "ca_ES.UTF-8@valencia", CharacterSet::utf8},
+                    Locale{"c", "C", CharacterSet::other},
+                    Locale{"posix", "POSIX", CharacterSet::other},
+                    Locale{"latin1", "en_US.ISO-8859-1", CharacterSet::other},
+                    Locale{"noCodeset", "en_US", CharacterSet::other},
+                    Locale{"utf8OnlyInTheModifier", "en_US@utf8", CharacterSet::other},
+                    Locale{"longerCodeset", "en_US.UTF-88", CharacterSet::other},
+                    Locale{"shorterCodeset", "en_US.UTF", CharacterSet::other},
+                    Locale{"emptyCodeset", "en_US.", CharacterSet::other},
+                    Locale{"codesetBeforeTheDot", "UTF-8", CharacterSet::other}),
+    [](const testing::TestParamInfo<Locale>& row) { return row.param.label; });
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// A character of UTF-8 text: its code point and the bytes that encode it.
+struct Character {
+    char32_t codePoint;
+    std::size_t length;
+};
+
+// The character that starts the text (which is not empty), where its bytes
+// are well-formed UTF-8: nothing for a lone continuation byte, an overlong
+// form, a surrogate, a code point past U+10FFFF or a sequence cut short by
+// the text's end. Reads nothing past that end.
+[[nodiscard]] std::optional<Character> firstCharacter(std::string_view text);

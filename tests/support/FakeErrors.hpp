@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/TableService.hpp"
+#include "console/SystemCalls.hpp"
+#include "console/TerminalText.hpp"
+
+// Standard error as a string that each write adds to, shown in the
+// character set given.
+inline ErrorOutput errorsInto(std::string& errors,
+                              CharacterSet characterSet = CharacterSet::utf8) {
+    return {[&errors](std::string_view bytes) {
+                errors += bytes;
+                return Transfer{bytes.size(), 0};
+            },
+            [characterSet] { return characterSet; }};
+}
