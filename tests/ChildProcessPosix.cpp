@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,24 @@ bool closeOnExec(const Descriptor& one, const Descriptor& other) {
 bool setNonBlocking(int descriptor) {
     const int flags = fcntl(descriptor, F_GETFL);
     return flags >= 0 && fcntl(descriptor, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// Writes 'f's into the pipe until it is full, in blocks and then byte by
+// byte, since a block fails whole where it does not fit; leaves it non-blocking.
+bool fill(const Descriptor& pipeWriteEnd) {
+    if (!setNonBlocking(pipeWriteEnd.get())) {
+        return false;
+    }
+    std::array<char, 4096> filler{};
+    filler.fill('f');
+    for (const std::size_t size : {filler.size(), std::size_t{1}}) {
+        while (write(pipeWriteEnd.get(), filler.data(), size) > 0) {
+        }
+        if (errno != EAGAIN) {  // EWOULDBLOCK is EAGAIN on Linux and the BSDs
+            return false;
+        }
+    }
+    return true;
 }
 
 struct Pipe {
@@ -104,10 +124,11 @@ struct Terminal {
     }
 };
 
-// Appends what is ready on the descriptor; closes it at its end.
-void drain(Descriptor& from, std::string& into) {
+// Appends what is ready on the descriptor, at most `most` bytes; closes it
+// at its end.
+void drain(Descriptor& from, std::string& into, std::size_t most = 65536) {
     std::array<char, 65536> buffer{};
-    const ssize_t got = read(from.get(), buffer.data(), buffer.size());
+    const ssize_t got = read(from.get(), buffer.data(), std::min(most, buffer.size()));
     if (got > 0) {
         into.append(buffer.data(), static_cast<std::size_t>(got));
     } else if (got == 0 ||
@@ -151,6 +172,7 @@ struct ChildProcess::Platform {
     Descriptor errors;
     std::string outputSoFar;  // read from the child, not yet handed out
     std::string errorsSoFar;
+    bool errorsReadSlowly = false;
 
     // Waits until some stream is ready or the deadline passes, then sends
     // what it can of `pending` and reads whatever is ready.
@@ -176,6 +198,10 @@ struct ChildProcess::Platform {
                 feed(input, pending);
             } else if (ready.fd == output.get()) {
                 drain(output, outputSoFar);
+            } else if (errorsReadSlowly) {
+                constexpr std::size_t piece = 4096;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                drain(errors, errorsSoFar, piece);
             } else {
                 drain(errors, errorsSoFar);
             }
@@ -209,6 +235,9 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
         !errorsFromChild.readEnd.isOpen() || (options.terminal && !terminal.childEnd.isOpen())) {
         return;
     }
+    if (options.errorsPipeFull && !fill(errorsFromChild.writeEnd)) {
+        return;
+    }
     const int childInput = options.terminal ? terminal.childEnd.get() : toChild.readEnd.get();
     const int childOutput = options.terminal ? terminal.childEnd.get() : fromChild.writeEnd.get();
     const pid_t child = fork();
@@ -220,8 +249,8 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
             _exit(127);
         }
         static_cast<void>(std::signal(SIGPIPE, options.pipeSignalIgnored ? SIG_IGN : SIG_DFL));
-        if (options.nonBlocking &&
-            (!setNonBlocking(STDIN_FILENO) || !setNonBlocking(STDOUT_FILENO))) {
+        if (options.nonBlocking && (!setNonBlocking(STDIN_FILENO) || !setNonBlocking(STDOUT_FILENO) ||
+                                    !setNonBlocking(STDERR_FILENO))) {
             _exit(127);
         }
         const rlimit addressSpace{options.addressSpaceLimit, options.addressSpaceLimit};
@@ -245,6 +274,7 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
         platform->output = std::move(fromChild.readEnd);
     }
     platform->errors = std::move(errorsFromChild.readEnd);
+    platform->errorsReadSlowly = options.errorsReadSlowly;
     if (!setNonBlocking(platform->input.get())) {
         platform->input.reset();  // a send would block the test: send nothing
     }

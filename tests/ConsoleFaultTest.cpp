@@ -1,12 +1,14 @@
 // The built program where the console itself fails it: standard input or
 // output that cannot be used, and input that never ends a word.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
@@ -179,6 +181,100 @@ TEST(CommandLineProgramTest, LongestArgumentIsNamedWhole) {
     EXPECT_EQ(run.errors, "table-service: unrecognized argument '" + shown +
                               "'\nTry 'table-service --help'.\n");
 }
+
+// Standard error left non-blocking by another program is waited on like
+// standard output: the longest argument is named whole through a pipe read
+// slowly, four times as long as the pipe holds, and the pipe's mode is left
+// as it was found (read back here by the shell's next command, which shares it).
+TEST(NonBlockingErrorsTest, LongestArgumentIsNamedWholeThroughASlowPipe) {
+    const std::string argument(131071, '\x9b');
+    const ProgramRun run = runProgram(
+        "/bin/sh", "", std::chrono::seconds(60),
+        {.arguments = {"-c",
+                       R"("$0" "$1"; s=$?; sed -n 's/^flags:[[:space:]]*//p' /proc/self/fdinfo/2;)"
+                       R"( exit $s)",
+                       program, argument},
+         .nonBlocking = true,
+         .errorsReadSlowly = true});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 2);
+    std::string shown;
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        shown += "\\233";
+    }
+    EXPECT_TRUE(run.errors == "table-service: unrecognized argument '" + shown +
+                                  "'\nTry 'table-service --help'.\n")
+        << run.errors.size() << " bytes of errors";
+    if (run.output.empty()) {
+        GTEST_SKIP() << "this system shows no descriptor's flags in /proc/self/fdinfo";
+    }
+    EXPECT_NE(std::stoul(run.output, nullptr, 8) & static_cast<unsigned long>(O_NONBLOCK), 0U)
+        << "flags " << run.output;
+}
+
+// A line written when the pipe is already full waits until it has room.
+TEST(NonBlockingErrorsTest, ReadErrorIsReportedIntoAFullPipe) {
+    const ProgramRun run = runProgram(
+        "/bin/sh", "", std::chrono::seconds(60),
+        {.arguments = {"-c", R"(exec "$0" </)", program},
+         .nonBlocking = true,
+         .errorsReadSlowly = true,
+         .errorsPipeFull = true});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.output, firstNamePrompt);
+    const std::size_t filler = run.errors.find_first_not_of('f');
+    ASSERT_NE(filler, std::string::npos);
+    EXPECT_GT(filler, 0U);
+    EXPECT_EQ(run.errors.substr(filler),
+              "table-service: cannot read standard input: Is a directory\n");
+}
+
+// A bad argument is shown in the character set of the locale that the
+// environment names, whichever of its variables names it.
+struct LocaleSetting {
+    const char* label;
+    std::vector<std::string> variables;
+    bool shownAsUtf8;
+};
+
+void PrintTo(const LocaleSetting& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class ErrorLocaleTest : public testing::TestWithParam<LocaleSetting> {};
+
+TEST_P(ErrorLocaleTest, ShowsTheArgumentInItsCharacterSet) {
+    // U+00E9, then U+011B, whose second byte is ISO 8859's CSI, then a byte
+    // that is no UTF-8.
+    const std::string argument = "caf\xc3\xa9\xc4\x9b" "2J\xff";
+    std::vector<std::string> arguments{"-u", "LC_ALL", "-u", "LC_CTYPE", "-u", "LANG"};
+    arguments.insert(arguments.end(), GetParam().variables.begin(), GetParam().variables.end());
+    arguments.insert(arguments.end(), {program, argument});
+    const ProgramRun run = runProgram("/usr/bin/env", "", std::chrono::seconds(10),
+                                      {.arguments = arguments});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 2);
+    const std::string shown = GetParam().shownAsUtf8 ? "caf\xc3\xa9\xc4\x9b" "2J\\377"
+                                                     : "caf\\303\\251\\304\\2332J\\377";
+    EXPECT_EQ(run.errors,
+              "table-service: unrecognized argument '" + shown + "'\nTry 'table-service --help'.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, ErrorLocaleTest,
+    testing::Values(LocaleSetting{"usUtf8", {"LANG=en_US.UTF-8"}, true},
+                    LocaleSetting{"cUtf8", {"LC_ALL=C.utf8"}, true},
+                    LocaleSetting{"c", {"LANG=C"}, false},
+                    LocaleSetting{"posix", {"LC_ALL=POSIX"}, false},
+                    LocaleSetting{"none", {}, false},
+                    LocaleSetting{"latin1", {"LANG=en_US.ISO-8859-1"}, false},
+                    LocaleSetting{"lcAllOverLang", {"LC_ALL=C", "LANG=en_US.UTF-8"}, false},
+                    LocaleSetting{"langUnderLcAll", {"LANG=C", "LC_ALL=en_US.UTF-8"}, true},
+                    LocaleSetting{"lcCtypeOverLang", {"LC_CTYPE=C.UTF-8", "LANG=C"}, true},
+                    LocaleSetting{"lcAllOverLcCtype", {"LC_ALL=C", "LC_CTYPE=C.UTF-8"}, false},
+                    LocaleSetting{"emptyLcAllPassedOver", {"LC_ALL=", "LANG=C.UTF-8"}, true}),
+    [](const testing::TestParamInfo<LocaleSetting>& row) { return row.param.label; });
 
 constexpr bool addressSanitized() {
 #if defined(__SANITIZE_ADDRESS__)

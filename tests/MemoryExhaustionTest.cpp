@@ -1,6 +1,7 @@
 // Memory running out while the program is at work.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <new>
 #include <ostream>
 #include <span>
@@ -12,15 +13,23 @@
 
 namespace {
 
+// Standard error written a byte a call, every other call interrupted.
+WriteCall haltingErrors() {
+    return [interrupt = false](std::string_view bytes) mutable {
+        interrupt = !interrupt;
+        return interrupt ? Transfer{0, EINTR}
+                         : writeSome(standardErrorDescriptor, bytes.substr(0, 1));
+    };
+}
+
 // The console's output goes to standard error here, so that the death test
-// sees it in order with the message. The handler is called as a failed
-// allocation calls it.
+// sees it in order with the message, which is written whole through writes
+// of a byte each, every other one interrupted. The handler is called as a
+// failed allocation calls it.
 TEST(MemoryExhaustionTest, WritesWhatTheOutputHoldsThenTheMessage) {
     EXPECT_EXIT(
         {
-            const WriteCall errors = [](std::string_view bytes) {
-                return writeSome(standardErrorDescriptor, bytes);
-            };
+            const WriteCall errors = haltingErrors();
             Console console([](std::span<char>) { return Transfer{}; }, errors, [](std::size_t) {},
                             LineEnds::newline);
             const MemoryExhaustionExit onMemoryExhausted(console, errors);

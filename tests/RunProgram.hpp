@@ -23,9 +23,15 @@ struct ProgramOptions {
     // Its standard input and output are one pseudo-terminal in canonical mode,
     // without echo or output processing, as a console at rest (POSIX only).
     bool terminal = false;
-    // Its standard input and output are left in non-blocking mode, as another
-    // program sharing them may leave them (POSIX only).
+    // Its standard streams are left in non-blocking mode, as another program
+    // sharing them may leave them (POSIX only).
     bool nonBlocking = false;
+    // Its standard error is read a little at a time, after a pause each
+    // time, so that its pipe is full whenever it writes (POSIX only).
+    bool errorsReadSlowly = false;
+    // Its standard error's pipe is full of 'f's before it starts, which
+    // come before what it writes there (POSIX only).
+    bool errorsPipeFull = false;
     // The most address space it may map, in bytes; 0 for no limit (POSIX only).
     std::size_t addressSpaceLimit = 0;
 };
