@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CountWord{"-0000000002147483648", INT_MIN}, CountWord{"12345678x", refused},
                     CountWord{"123456789x", refused}, CountWord{"1/", refused},
                     CountWord{"1:", refused},
+                    // Ten digits or more, with the digits either side of the range's ends.
+                    CountWord{"000000000009", 9}, CountWord{"1000000009", 1000000009},
+                    CountWord{"-1999999990", -1999999990}, CountWord{"000000000/", refused},
+                    CountWord{"000000000:", refused}, CountWord{"+0000000000", 0},
                     // One byte, read the shortest way: the bytes either side of the digits.
                     CountWord{"/", refused}, CountWord{":", refused}, CountWord{"x", refused}),
     nameOf<int>);
@@ -181,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"1e0009", 1e9}, PaymentWord{"1234567890123456e1", 1234567890123456e1},
         PaymentWord{"9.999999999999999e1", 9.999999999999999e1}, PaymentWord{"-0e5", -0.0},
         PaymentWord{"1e-0", 1.0}, PaymentWord{"1e9x", refused},
+        // The bytes either side of the digits, in the digits and in the exponent.
+        PaymentWord{"2:", refused}, PaymentWord{"2/", refused}, PaymentWord{"2.:", refused},
+        PaymentWord{"0e:", refused}, PaymentWord{"0e/", refused}, PaymentWord{"1e9:", refused},
+        PaymentWord{"9e9", 9e9}, PaymentWord{"0.9e-9", 0.9e-9},
         // Twenty digits wrap in 64 bits, here to 1.
         PaymentWord{"18446744073709551617", 18446744073709551617.0}, PaymentWord{"1.5e", refused},
         PaymentWord{".e1", refused}),

@@ -60,6 +60,16 @@ TEST_P(HostileInputTest, GetsItsDocumentedAnswer) {
         << "output of " << run.output.size() << " bytes differs";
 }
 
+// "Ann Bob", a request word too long to keep from the last byte of the first
+// block on, then a check at the last byte of the third.
+std::string requestAcrossBlocks() {
+    std::string input = "Ann Bob";
+    input.resize(65535, ' ');
+    input += std::string(wordLimit + 101, '1');
+    input.resize(196607, ' ');
+    return input + "7";
+}
+
 const std::string longestName(wordLimit, 'n');
 const std::string tooLongName(wordLimit + 1, 'n');
 const std::string nameTooLong = "table-service: a waiter's name may be at most 65536 bytes long\n";
@@ -78,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                 firstNamePrompt + "Please enter the name of the second waiter\n", 1, nameTooLong},
         answered("longestRequest", "Ann Bob " + padded("7", wordLimit), firstScreen + charge),
         answered("requestTooLong", "Ann Bob " + padded("6", wordLimit + 1) + " 7",
+                 session({invalidRequest}) + charge),
+        // Its bytes lie across three blocks, the first of which later reads
+        // overwrite: it is refused, never read from what the block holds then.
+        answered("requestTooLongAcrossBlocks", requestAcrossBlocks(),
                  session({invalidRequest}) + charge),
         // Its first 65,536 bytes are the number 6: it is refused all the same.
         answered("requestTooLongWithANumberInFront",

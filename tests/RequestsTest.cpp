@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "InProcessRun.hpp"
@@ -188,6 +190,18 @@ TEST(RequestLoopTest, LastOrderIsTakenByTheDrawnWaiter) {
     const InProcessRun run = runLoop("Ann Bob 6 5 3 1 5 7", scripted({1, 1, 2, 1, 1}));
     EXPECT_EQ(run.output, session({openingDetails, tips("0", "0"), orderPrompt, tips("0", "1")}) +
                               transcript::charge);
+}
+
+// The menu's numbers are written by putDecimal, whose digits must be whole
+// for any number a request may have, the first of two digits as well.
+TEST(MenuNumberTest, EveryDigitIsPut) {
+    for (const auto& [number, text] : std::vector<std::pair<int, std::string>>{
+             {0, "0"}, {7, "7"}, {9, "9"}, {10, "10"}, {19, "19"}, {100, "100"},
+             {2147483647, "2147483647"}}) {
+        std::string put;
+        menuDetail::putDecimal([&put](std::string_view digit) { put += digit; }, number);
+        EXPECT_EQ(put, text);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
@@ -51,6 +52,7 @@ class DescriptorPair {
     [[nodiscard]] int readEnd() const { return ends[0]; }
     [[nodiscard]] int writeEnd() const { return ends[1]; }
     void closeWriteEnd() { closeEnd(1); }
+    void closeReadEnd() { closeEnd(0); }
 
   private:
     void closeEnd(std::size_t which) {
@@ -200,6 +202,27 @@ TEST(NonBlockingTest, ReadWaitsForInput) {
     EXPECT_EQ(std::string(into.data(), got.count), "Ann");
 }
 
+// A reader that goes while the write waits for room leaves a broken pipe,
+// the write's own failure, not the wait's.
+TEST(NonBlockingTest, WriteToAPipeWhoseReaderGoesIsABrokenPipe) {
+    const auto earlierSignal = std::signal(SIGPIPE, SIG_IGN);
+    DescriptorPair pipe(DescriptorPair::Kind::pipe);
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(makeNonBlocking(pipe.readEnd()) && makeNonBlocking(pipe.writeEnd()));
+    const std::string filler(65536, 'f');
+    while (write(pipe.writeEnd(), filler.data(), filler.size()) > 0) {
+    }
+    ASSERT_EQ(errno, EAGAIN) << "the pipe is full";
+    std::thread reader([&pipe] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pipe.closeReadEnd();
+    });
+    const Transfer written = writeSome(pipe.writeEnd(), "Bob");
+    reader.join();
+    std::signal(SIGPIPE, earlierSignal);
+    EXPECT_EQ(written.error, EPIPE);
+}
+
 TEST(NonBlockingTest, WriteWaitsForRoom) {
     DescriptorPair pipe(DescriptorPair::Kind::pipe);
     ASSERT_TRUE(pipe.made());
@@ -224,7 +247,8 @@ TEST(NonBlockingTest, WriteWaitsForRoom) {
 // it, wherever it falls among the blocks read.
 struct CheckAt {
     const char* label;
-    std::size_t padding;  // blanks between the names and the 7
+    std::size_t padding;    // blanks between the names and the 7
+    std::size_t following;  // bytes of later lines after the 7's line
 };
 
 void PrintTo(const CheckAt& row, std::ostream* os) {
@@ -235,7 +259,8 @@ class InputOffsetTest : public testing::TestWithParam<CheckAt> {};
 
 TEST_P(InputOffsetTest, IsLeftJustPastTheCheck) {
     const std::string throughTheCheck = "Ann Bob" + std::string(GetParam().padding, ' ') + "7";
-    const TemporaryFile input(throughTheCheck + "\n6 more for the next reader\n");
+    const TemporaryFile input(throughTheCheck + "\n6 more for the next reader\n" +
+                              std::string(GetParam().following, '6'));
     ASSERT_TRUE(input.isReady());
     const TemporaryFile output("");
     ASSERT_TRUE(output.isReady());
@@ -255,10 +280,13 @@ TEST_P(InputOffsetTest, IsLeftJustPastTheCheck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, InputOffsetTest,
-    testing::Values(CheckAt{"inTheFirstBlock", 1},
-                    CheckAt{"lastByteOfTheFirstBlock", InputBuffer::capacity - 8},
-                    CheckAt{"firstByteOfTheSecondBlock", InputBuffer::capacity - 7},
-                    CheckAt{"beyondTheFirstBlock", InputBuffer::capacity + 5000}),
+    testing::Values(CheckAt{"inTheFirstBlock", 1, 0},
+                    CheckAt{"lastByteOfTheFirstBlock", InputBuffer::capacity - 8, 0},
+                    CheckAt{"firstByteOfTheSecondBlock", InputBuffer::capacity - 7, 0},
+                    CheckAt{"beyondTheFirstBlock", InputBuffer::capacity + 5000, 0},
+                    // Blocks the program never reads follow: the offset is
+                    // moved back from where the reading stopped, not from the end.
+                    CheckAt{"fileGoesOnPastTheBlock", 1, 3 * InputBuffer::capacity}),
     [](const testing::TestParamInfo<CheckAt>& row) { return row.param.label; });
 
 }  // namespace

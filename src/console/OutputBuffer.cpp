@@ -22,9 +22,6 @@ bool OutputBuffer::flush() {
 }
 
 std::size_t OutputBuffer::hold(std::string_view bytes) {
-    if (failed != 0) {
-        return 0;
-    }
     char* const end = held.data() + capacity;
     char* to = next;
     std::size_t taken = 0;

@@ -81,7 +81,8 @@ class OutputBuffer {
     // Holds what fits of the bytes, writing the block whenever it is full;
     // gives how many bytes it took.
     std::size_t appendAcrossWrites(std::string_view bytes);
-    // Copies what fits of the bytes, newlines translated; gives how many it took.
+    // Copies what fits of the bytes, newlines translated; gives how many it
+    // took. Called only while no write has failed.
     std::size_t hold(std::string_view bytes);
 
     // Sets the first byte not held yet, and how many the inline path may take

@@ -1,0 +1,115 @@
+// The console's two blocks held to what they promise their users: the room
+// the output block lends a writer, closed for good once a write has failed;
+// the bytes the input block keeps after the ones read, and the unused input
+// handed back; and the dialogue, which reads no word once nothing can be shown.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "FakeConsole.hpp"
+#include "app/Dialogue.hpp"
+#include "console/Console.hpp"
+#include "console/OutputBuffer.hpp"
+#include "console/WordReader.hpp"
+
+namespace {
+
+TEST(OutputRoomTest, LendsWhatIsLeftOfTheBlock) {
+    FakeSystem system;
+    Console console = consoleOver(system);
+    OutputBuffer& buffer = console.output();
+    OutputBuffer::Room room = buffer.reserve();
+    EXPECT_EQ(room.size, OutputBuffer::capacity);
+    buffer.commit(room);
+    buffer.append("0123456789");
+    room = buffer.reserve();
+    EXPECT_EQ(room.size, OutputBuffer::capacity - 10);
+    buffer.commit(room);
+}
+
+// Every newline must become CR LF, which only the slow path does.
+TEST(OutputRoomTest, LendsNoneWhereLineEndsAreTranslated) {
+    FakeSystem system;
+    Console console = consoleOver(system, LineEnds::carriageReturnNewline);
+    const OutputBuffer::Room room = console.output().reserve();
+    EXPECT_EQ(room.size, 0U);
+    console.output().commit(room);
+}
+
+// After a failed write nothing more is held, by the fast path either: as
+// found by a flush, and by an append that filled the block.
+TEST(OutputRoomTest, LendsNoneOnceAWriteHasFailed) {
+    for (const bool byAppend : {false, true}) {
+        SCOPED_TRACE(byAppend ? "failed by an append" : "failed by a flush");
+        FakeSystem system;
+        system.room = 0;
+        Console console = consoleOver(system);
+        OutputBuffer& buffer = console.output();
+        if (byAppend) {
+            buffer.append(std::string(OutputBuffer::capacity + 1, 'x'));
+        } else {
+            buffer.append("x");
+            EXPECT_FALSE(buffer.flush());
+        }
+        EXPECT_EQ(buffer.failure(), ENOSPC);
+        const OutputBuffer::Room room = buffer.reserve();
+        EXPECT_EQ(room.size, 0U);
+        buffer.commit(room);
+        buffer.append("y");
+        EXPECT_FALSE(buffer.flush());
+        EXPECT_EQ(system.written, "");
+    }
+}
+
+// The blank after the bytes read ends a word's scan, and the byte after it
+// ends a scan over blanks; both are written with every block, over whatever
+// an earlier block left there.
+TEST(InputBlockEndTest, BytesReadAreFollowedByABlankAndANonBlank) {
+    FakeSystem system;
+    system.input = std::string(100, ' ') + "Ann";
+    system.bytesPerRead = 100;
+    Console console = consoleOver(system);
+    InputBuffer& input = console.input();
+    const std::vector<std::string> blocks{std::string(100, ' '), "Ann"};
+    for (const std::string& expected : blocks) {
+        ASSERT_EQ(input.refill(), InputBuffer::Refill::more);
+        EXPECT_EQ(input.unused(), expected);
+        EXPECT_TRUE(WordReader::isBlank(*input.unusedEnd()));
+        EXPECT_FALSE(WordReader::isBlank(input.unusedEnd()[1]));
+        input.useUpTo(input.unusedEnd());
+    }
+}
+
+TEST(InputGiveBackTest, HandsBackTheUnusedBytesAndEndsTheInput) {
+    FakeSystem system;
+    system.input = "Ann Bob 7 more";
+    Console console = consoleOver(system);
+    InputBuffer& input = console.input();
+    ASSERT_EQ(input.refill(), InputBuffer::Refill::more);
+    input.use(9);
+    input.giveBackUnused();
+    EXPECT_EQ(system.givenBack, 5U);
+    EXPECT_EQ(input.unused(), "");
+    EXPECT_EQ(input.refill(), InputBuffer::Refill::end);
+    EXPECT_EQ(system.calls, (std::vector<std::string>{"read 14", "give back 5"}));
+}
+
+// A name already in the input block is not read once the prompt for it
+// could not be written.
+TEST(DialogueAfterFailedOutputTest, ReadsNoName) {
+    FakeSystem system;
+    system.input = "Ann Bob 7";
+    system.room = 0;
+    Console console = consoleOver(system);
+    Dialogue dialogue(console.input(), console.output());
+    WordReader::WordScan name;
+    ASSERT_EQ(dialogue.readName(name), WordRead::word);
+    EXPECT_EQ(name.word(), "Ann");
+    dialogue.write("Please enter the name of the second waiter\n");
+    EXPECT_FALSE(console.output().flush());
+    EXPECT_EQ(dialogue.readName(name), WordRead::none);
+}
+
+}  // namespace
