@@ -214,6 +214,34 @@ long testPeakKilobytes() {
     return getrusage(RUSAGE_SELF, &usage) == 0 ? peakKilobytesOf(usage) : -1;
 }
 
+namespace {
+
+// In the forked child: its standard streams, signals, modes and limits as
+// the options say, then the program itself; never returns.
+[[noreturn]] void becomeTheProgram(const std::string& path, std::vector<char*>& argv,
+                                   const ProgramOptions& options,
+                                   const std::array<int, 3>& streams) {
+    // A group of its own, so that a kill reaches whatever it started too.
+    setpgid(0, 0);
+    if (dup2(streams[0], STDIN_FILENO) < 0 || dup2(streams[1], STDOUT_FILENO) < 0 ||
+        dup2(streams[2], STDERR_FILENO) < 0) {
+        _exit(127);
+    }
+    static_cast<void>(std::signal(SIGPIPE, options.pipeSignalIgnored ? SIG_IGN : SIG_DFL));
+    if (options.nonBlocking && (!setNonBlocking(STDIN_FILENO) || !setNonBlocking(STDOUT_FILENO) ||
+                                !setNonBlocking(STDERR_FILENO))) {
+        _exit(127);
+    }
+    const rlimit addressSpace{options.addressSpaceLimit, options.addressSpaceLimit};
+    if (options.addressSpaceLimit > 0 && setrlimit(RLIMIT_AS, &addressSpace) != 0) {
+        _exit(127);
+    }
+    execv(path.c_str(), argv.data());
+    _exit(127);
+}
+
+}  // namespace
+
 ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& options)
     : platform(std::make_unique<Platform>()) {
     // A child that exits before reading all its input must not kill the test.
@@ -242,23 +270,8 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     const int childOutput = options.terminal ? terminal.childEnd.get() : fromChild.writeEnd.get();
     const pid_t child = fork();
     if (child == 0) {
-        // A group of its own, so that a kill reaches whatever it started too.
-        setpgid(0, 0);
-        if (dup2(childInput, STDIN_FILENO) < 0 || dup2(childOutput, STDOUT_FILENO) < 0 ||
-            dup2(errorsFromChild.writeEnd.get(), STDERR_FILENO) < 0) {
-            _exit(127);
-        }
-        static_cast<void>(std::signal(SIGPIPE, options.pipeSignalIgnored ? SIG_IGN : SIG_DFL));
-        if (options.nonBlocking && (!setNonBlocking(STDIN_FILENO) || !setNonBlocking(STDOUT_FILENO) ||
-                                    !setNonBlocking(STDERR_FILENO))) {
-            _exit(127);
-        }
-        const rlimit addressSpace{options.addressSpaceLimit, options.addressSpaceLimit};
-        if (options.addressSpaceLimit > 0 && setrlimit(RLIMIT_AS, &addressSpace) != 0) {
-            _exit(127);
-        }
-        execv(path.c_str(), argv.data());
-        _exit(127);
+        becomeTheProgram(path, argv, options,
+                         {childInput, childOutput, errorsFromChild.writeEnd.get()});
     }
     if (child < 0) {
         return;

@@ -164,12 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Outside UTF-8 an argument's bytes beyond ASCII are all escaped.
 TEST(CommandLineCharacterSetTest, ArgumentIsShownInTheTerminalsCharacterSet) {
     FakeSystem system;
-    const std::vector<const char*> arguments{"caf\xc3\xa9\xc4\x9b" "2J"};
+    const std::vector<const char*> arguments{
+        "caf\xc3\xa9\xc4\x9b"
+        "2J"};
     EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::utf8).errors,
-              "table-service: unrecognized argument 'caf\xc3\xa9\xc4\x9b" "2J'\n" + tryHelp);
-    EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::other).errors,
-              "table-service: unrecognized argument 'caf\\303\\251\\304\\2332J'\n" +
+              "table-service: unrecognized argument 'caf\xc3\xa9\xc4\x9b"
+              "2J'\n" +
                   tryHelp);
+    EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::other).errors,
+              "table-service: unrecognized argument 'caf\\303\\251\\304\\2332J'\n" + tryHelp);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The built program where the console itself fails it: standard input or
 // output that cannot be used, and input that never ends a word.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -214,12 +214,11 @@ TEST(NonBlockingErrorsTest, LongestArgumentIsNamedWholeThroughASlowPipe) {
 
 // A line written when the pipe is already full waits until it has room.
 TEST(NonBlockingErrorsTest, ReadErrorIsReportedIntoAFullPipe) {
-    const ProgramRun run = runProgram(
-        "/bin/sh", "", std::chrono::seconds(60),
-        {.arguments = {"-c", R"(exec "$0" </)", program},
-         .nonBlocking = true,
-         .errorsReadSlowly = true,
-         .errorsPipeFull = true});
+    const ProgramRun run = runProgram("/bin/sh", "", std::chrono::seconds(60),
+                                      {.arguments = {"-c", R"(exec "$0" </)", program},
+                                       .nonBlocking = true,
+                                       .errorsReadSlowly = true,
+                                       .errorsPipeFull = true});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.output, firstNamePrompt);
@@ -247,18 +246,21 @@ class ErrorLocaleTest : public testing::TestWithParam<LocaleSetting> {};
 TEST_P(ErrorLocaleTest, ShowsTheArgumentInItsCharacterSet) {
     // U+00E9, then U+011B, whose second byte is ISO 8859's CSI, then a byte
     // that is no UTF-8.
-    const std::string argument = "caf\xc3\xa9\xc4\x9b" "2J\xff";
+    const std::string argument =
+        "caf\xc3\xa9\xc4\x9b"
+        "2J\xff";
     std::vector<std::string> arguments{"-u", "LC_ALL", "-u", "LC_CTYPE", "-u", "LANG"};
     arguments.insert(arguments.end(), GetParam().variables.begin(), GetParam().variables.end());
     arguments.insert(arguments.end(), {program, argument});
-    const ProgramRun run = runProgram("/usr/bin/env", "", std::chrono::seconds(10),
-                                      {.arguments = arguments});
+    const ProgramRun run =
+        runProgram("/usr/bin/env", "", std::chrono::seconds(10), {.arguments = arguments});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 2);
-    const std::string shown = GetParam().shownAsUtf8 ? "caf\xc3\xa9\xc4\x9b" "2J\\377"
-                                                     : "caf\\303\\251\\304\\2332J\\377";
-    EXPECT_EQ(run.errors,
-              "table-service: unrecognized argument '" + shown + "'\nTry 'table-service --help'.\n");
+    const std::string shown = GetParam().shownAsUtf8 ? "caf\xc3\xa9\xc4\x9b"
+                                                       "2J\\377"
+                                                     : R"(caf\303\251\304\2332J\377)";
+    EXPECT_EQ(run.errors, "table-service: unrecognized argument '" + shown +
+                              "'\nTry 'table-service --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -208,7 +208,8 @@ TEST_P(BufferBoundaryTest, LosesAndRepeatsNothing) {
     system.input = name + " Bob 5 7";
     Console console = consoleOver(system, GetParam().lineEnds);
     std::string errors;
-    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }), exitStatus::success);
+    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }),
+              exitStatus::success);
     const std::string expected = session({tipLine(name, "0") + tipLine("Bob", "0")}) + charge;
     EXPECT_TRUE(system.written == (crlf ? withCarriageReturns(expected) : expected))
         << "output differs";
@@ -231,7 +232,8 @@ TEST(LineEndsTest, CarriageReturnsGoBeforeEveryNewline) {
     system.bytesPerWrite = 3;
     Console console = consoleOver(system, LineEnds::carriageReturnNewline);
     std::string errors;
-    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 1; }), exitStatus::success);
+    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 1; }),
+              exitStatus::success);
     EXPECT_EQ(system.written, withCarriageReturns(everyRequestOutput));
 }
 

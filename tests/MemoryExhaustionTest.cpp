@@ -43,9 +43,7 @@ TEST(MemoryExhaustionTest, PutsBackTheEarlierHandlerWhenItEnds) {
     const auto earlier = [] {};
     const std::new_handler before = std::set_new_handler(earlier);
     {
-        const WriteCall takesAll = [](std::string_view bytes) {
-            return Transfer{bytes.size(), 0};
-        };
+        const WriteCall takesAll = [](std::string_view bytes) { return Transfer{bytes.size(), 0}; };
         Console console([](std::span<char>) { return Transfer{}; }, takesAll, [](std::size_t) {},
                         LineEnds::newline);
         const MemoryExhaustionExit onMemoryExhausted(console, takesAll);

@@ -195,9 +195,14 @@ TEST(RequestLoopTest, LastOrderIsTakenByTheDrawnWaiter) {
 // The menu's numbers are written by putDecimal, whose digits must be whole
 // for any number a request may have, the first of two digits as well.
 TEST(MenuNumberTest, EveryDigitIsPut) {
-    for (const auto& [number, text] : std::vector<std::pair<int, std::string>>{
-             {0, "0"}, {7, "7"}, {9, "9"}, {10, "10"}, {19, "19"}, {100, "100"},
-             {2147483647, "2147483647"}}) {
+    for (const auto& [number, text] :
+         std::vector<std::pair<int, std::string>>{{0, "0"},
+                                                  {7, "7"},
+                                                  {9, "9"},
+                                                  {10, "10"},
+                                                  {19, "19"},
+                                                  {100, "100"},
+                                                  {2147483647, "2147483647"}}) {
         std::string put;
         menuDetail::putDecimal([&put](std::string_view digit) { put += digit; }, number);
         EXPECT_EQ(put, text);

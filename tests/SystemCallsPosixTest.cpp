@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <ostream>
@@ -219,7 +219,7 @@ TEST(NonBlockingTest, WriteToAPipeWhoseReaderGoesIsABrokenPipe) {
     });
     const Transfer written = writeSome(pipe.writeEnd(), "Bob");
     reader.join();
-    std::signal(SIGPIPE, earlierSignal);
+    static_cast<void>(std::signal(SIGPIPE, earlierSignal));
     EXPECT_EQ(written.error, EPIPE);
 }
 
@@ -272,7 +272,8 @@ TEST_P(InputOffsetTest, IsLeftJustPastTheCheck) {
         [inputDescriptor](std::size_t count) { giveBack(inputDescriptor, count); },
         LineEnds::newline);
     std::string errors;
-    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }), exitStatus::success);
+    EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }),
+              exitStatus::success);
     EXPECT_EQ(errors, "");
     EXPECT_EQ(output.content(), transcript::session({}) + transcript::charge);
     EXPECT_EQ(input.offset(), static_cast<off_t>(throughTheCheck.size()));

@@ -105,15 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintableElsewhereTest,
-    testing::Values(
-        Shown{"asciiAsGiven", "--bogus ~\\e", "--bogus ~\\e"},
-        Shown{"c0AndDelete", std::string("\x1b[2J\r\x00\x7f", 7), "\\e[2J\\r\\000\\177"},
-        // U+011B, whose second byte is ISO 8859's CSI: it would clear the screen.
-        Shown{"validUtf8HidingAControl", "\xc4\x9b" "2J", "\\304\\2332J"},
-        Shown{"accentedLetter", "caf\xc3\xa9", "caf\\303\\251"},
-        Shown{"fourBytes", "\xf0\x9f\x8d\xb0", "\\360\\237\\215\\260"},
-        Shown{"firstAndLastBeyondAscii", "\x80\xff", "\\200\\377"},
-        Shown{"invalidUtf8", "\xc0\xaf\xed\xa0\x80", "\\300\\257\\355\\240\\200"}),
+    testing::Values(Shown{"asciiAsGiven", "--bogus ~\\e", "--bogus ~\\e"},
+                    Shown{"c0AndDelete", std::string("\x1b[2J\r\x00\x7f", 7),
+                          "\\e[2J\\r\\000\\177"},
+                    // U+011B, whose second byte is ISO 8859's CSI: it would clear the screen.
+                    Shown{"validUtf8HidingAControl",
+                          "\xc4\x9b"
+                          "2J",
+                          "\\304\\2332J"},
+                    Shown{"accentedLetter", "caf\xc3\xa9", "caf\\303\\251"},
+                    Shown{"fourBytes", "\xf0\x9f\x8d\xb0", "\\360\\237\\215\\260"},
+                    Shown{"firstAndLastBeyondAscii", "\x80\xff", "\\200\\377"},
+                    Shown{"invalidUtf8", "\xc0\xaf\xed\xa0\x80", "\\300\\257\\355\\240\\200"}),
     [](const testing::TestParamInfo<Shown>& row) { return row.param.label; });
 
 struct Locale {

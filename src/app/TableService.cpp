@@ -26,12 +26,12 @@ int runTableService(std::span<const char* const> arguments, Console& console,
             output.append("\n");
             break;
         case CommandLine::Request::unrecognized:
-            return reportError(errors.write,
-                               "unrecognized argument '" +
-                                   printable(commandLine.unrecognizedArgument,
-                                             errors.characterSet()) +
-                                   "'\nTry 'table-service --help'.",
-                               exitStatus::badCommandLine);
+            return reportError(
+                errors.write,
+                "unrecognized argument '" +
+                    printable(commandLine.unrecognizedArgument, errors.characterSet()) +
+                    "'\nTry 'table-service --help'.",
+                exitStatus::badCommandLine);
         case CommandLine::Request::session:
             ending = runRequestLoop(console.input(), console.output(), randomNumbers);
             if (*ending == SessionEnding::checkRequested) {
@@ -45,7 +45,8 @@ int runTableService(std::span<const char* const> arguments, Console& console,
     // Whatever is reported comes after the output.
     if (!output.flush()) {
         return reportError(
-            errors.write, "cannot write to standard output: " + systemReason(console.writeFailure()),
+            errors.write,
+            "cannot write to standard output: " + systemReason(console.writeFailure()),
             exitStatus::outputFailed);
     }
     if (!ending || *ending == SessionEnding::checkRequested) {

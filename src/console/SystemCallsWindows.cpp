@@ -47,5 +47,5 @@ CharacterSet errorsCharacterSet() {
     DWORD mode = 0;
     const bool console = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
     return (console ? GetConsoleOutputCP() : GetACP()) == utf8CodePage ? CharacterSet::utf8
-                                                                         : CharacterSet::other;
+                                                                       : CharacterSet::other;
 }

@@ -9,8 +9,7 @@
 
 // Standard error as a string that each write adds to, shown in the
 // character set given.
-inline ErrorOutput errorsInto(std::string& errors,
-                              CharacterSet characterSet = CharacterSet::utf8) {
+inline ErrorOutput errorsInto(std::string& errors, CharacterSet characterSet = CharacterSet::utf8) {
     return {[&errors](std::string_view bytes) {
                 errors += bytes;
                 return Transfer{bytes.size(), 0};
