@@ -12,7 +12,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -200,7 +199,8 @@ struct ChildProcess::Platform {
                 drain(output, outputSoFar);
             } else if (errorsReadSlowly) {
                 constexpr std::size_t piece = 4096;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                constexpr int pauseMilliseconds = 5;
+                static_cast<void>(poll(nullptr, 0, pauseMilliseconds));
                 drain(errors, errorsSoFar, piece);
             } else {
                 drain(errors, errorsSoFar);
