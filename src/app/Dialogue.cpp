@@ -1,6 +1,7 @@
 #include "app/Dialogue.hpp"
 
 #include "app/AnswerParsing.hpp"
+#include "app/Prompts.hpp"
 #include "console/TextWriter.hpp"
 
 Dialogue::Dialogue(InputBuffer& input, OutputBuffer& output) : words(input), out(output) {}
@@ -40,6 +41,6 @@ std::optional<double> Dialogue::askPayment(double totalBill) {
     TextWriter(out)
         .text("The total bill of the table is ")
         .money(totalBill)
-        .text("\nHow much will be paid from the total bill?\n");
+        .text(prompts::paymentAfterTheBill);
     return readNumber<double, PaymentScan>();
 }

@@ -6,6 +6,7 @@
 
 #include "app/AnswerParsing.hpp"
 #include "app/Dialogue.hpp"
+#include "app/Prompts.hpp"
 #include "app/Requests.hpp"
 #include "console/Inlining.hpp"
 #include "model/Table.hpp"
@@ -38,13 +39,11 @@ TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer&
     Dialogue dialogue(input, output);
     Table sharedTable(Table::openingPeople, Table::openingBill, Table::openingOrders);
     SessionEnding ending = SessionEnding::inputEnded;
-    const auto nameOfWaiter1 =
-        askName(dialogue, "Please enter the name of the first waiter\n", ending);
+    const auto nameOfWaiter1 = askName(dialogue, prompts::firstName, ending);
     if (!nameOfWaiter1) {
         return ending;
     }
-    const auto nameOfWaiter2 =
-        askName(dialogue, "Please enter the name of the second waiter\n", ending);
+    const auto nameOfWaiter2 = askName(dialogue, prompts::secondName, ending);
     if (!nameOfWaiter2) {
         return ending;
     }

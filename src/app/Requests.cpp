@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "app/Prompts.hpp"
+
 namespace {
 
 // Writes the refusal of a change that would take a count of the table outside
@@ -39,13 +41,12 @@ AfterRequest carryOut(Service& service, Waiter& waiterOnDuty) {
     return AfterRequest::menuAgain;
 }
 
-constexpr CountRequest seating{"How many people will be added to the table\n",
-                               &Table::getNumberOfPeople, 1, &Waiter::addPerson};
-constexpr CountRequest ordering{"Enter the number of orders that will be added to the table\n",
-                                &Table::getNumberOfOrdersServed, 1, &Waiter::addOrder};
-constexpr CountRequest cancelling{
-    "Enter the number of orders that will be canceled from the table\n",
-    &Table::getNumberOfOrdersServed, -1, &Waiter::cancelOrder};
+constexpr CountRequest seating{prompts::peopleAdded, &Table::getNumberOfPeople, 1,
+                               &Waiter::addPerson};
+constexpr CountRequest ordering{prompts::ordersAdded, &Table::getNumberOfOrdersServed, 1,
+                                &Waiter::addOrder};
+constexpr CountRequest cancelling{prompts::ordersCancelled, &Table::getNumberOfOrdersServed, -1,
+                                  &Waiter::cancelOrder};
 
 }  // namespace
 
@@ -63,8 +64,7 @@ AfterRequest cancelOrders(Service& service, Waiter& waiterOnDuty) {
 
 AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {
     Dialogue& dialogue = service.dialogue;
-    const auto numberOfPeopleToBeRemoved =
-        dialogue.askCount("How many people will be removed from the table\n");
+    const auto numberOfPeopleToBeRemoved = dialogue.askCount(prompts::peopleRemoved);
     if (!numberOfPeopleToBeRemoved) {
         return AfterRequest::menuAgain;
     }

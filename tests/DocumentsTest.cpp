@@ -1,0 +1,187 @@
+// The README and the manual page say what the program does: its opening
+// table and price, its requests, and the lines of their examples. A change of
+// the program fails here until the documents say the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InProcessRun.hpp"
+#include "app/Requests.hpp"
+#include "model/Table.hpp"
+
+namespace {
+
+// The document's text with each run of blanks and line ends made one blank,
+// so that a sentence is found wherever its lines break.
+std::string documentText(const std::string& name) {
+    std::ifstream file(std::string(TABLE_SERVICE_SOURCE_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::regex_replace(text.str(), std::regex("[ \\t\\r\\n]+"), " ");
+}
+
+// The numbers the pattern's groups match in the text; none where it does not.
+std::vector<std::string> numbersIn(const std::string& text, const std::string& pattern) {
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(pattern))) {
+        return {};
+    }
+    std::vector<std::string> numbers;
+    for (std::size_t group = 1; group < found.size(); ++group) {
+        numbers.push_back(found[group].str());
+    }
+    return numbers;
+}
+
+std::string number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+const std::string requestCount = std::to_string(requests.size());
+
+TEST(ReadmeTest, SaysTheOpeningTableAndThePrice) {
+    EXPECT_EQ(numbersIn(documentText("README.md"),
+                        "The table starts with (\\d+) people, (\\d+) orders and a bill of "
+                        "(\\d+); every order costs (\\d+)\\."),
+              (std::vector<std::string>{std::to_string(Table::openingPeople),
+                                        std::to_string(Table::openingOrders),
+                                        number(Table::openingBill),
+                                        std::to_string(Table::pricePerOrder)}));
+}
+
+TEST(ReadmeTest, ListsEveryRequest) {
+    const std::string text = documentText("README.md");
+    EXPECT_EQ(numbersIn(text, "asks for a request, 1 to (\\d+):"),
+              std::vector<std::string>{requestCount});
+    EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+) gets"),
+              std::vector<std::string>{requestCount});
+    // The table of requests: a row for each, numbered in order, and no more.
+    for (const Request& request : requests) {
+        EXPECT_NE(text.find("| " + std::to_string(request.number) + " | "), std::string::npos)
+            << "no row for request " << request.number;
+    }
+    EXPECT_EQ(text.find("| " + std::to_string(requests.size() + 1) + " | "), std::string::npos);
+}
+
+// English for the counts a menu may have.
+std::string countInWords(std::size_t count) {
+    constexpr std::array<const char*, 13> words{"no",   "one", "two",   "three",  "four",
+                                                "five", "six", "seven", "eight",  "nine",
+                                                "ten",  "eleven", "twelve"};
+    return count < words.size() ? words.at(count) : std::to_string(count);
+}
+
+TEST(ManualPageTest, SaysTheOpeningTableAndThePrice) {
+    const std::string text = documentText("doc/table-service.1.in");
+    EXPECT_EQ(numbersIn(text, "The table starts with (\\d+) people, (\\d+) orders served and a "
+                              "bill of (\\d+)\\."),
+              (std::vector<std::string>{std::to_string(Table::openingPeople),
+                                        std::to_string(Table::openingOrders),
+                                        number(Table::openingBill)}));
+    EXPECT_EQ(numbersIn(text, "add orders \\(each costs (\\d+)\\)"),
+              std::vector<std::string>{std::to_string(Table::pricePerOrder)});
+}
+
+TEST(ManualPageTest, ListsEveryRequest) {
+    const std::string text = documentText("doc/table-service.1.in");
+    EXPECT_NE(text.find("shows a menu of " + countInWords(requests.size()) + " numbered requests"),
+              std::string::npos);
+    EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+)"),
+              std::vector<std::string>{requestCount});
+    // An entry for each, in order, between the menu's sentence and the table's.
+    const std::string menu =
+        text.substr(text.find("numbered requests"), text.find("The table starts with") -
+                                                        text.find("numbered requests"));
+    std::string entries;
+    const std::regex entryPattern("\\.TP \\.B (\\d+) ");
+    for (std::sregex_iterator entry(menu.begin(), menu.end(), entryPattern);
+         entry != std::sregex_iterator(); ++entry) {
+        entries += (*entry)[1].str() + " ";
+    }
+    std::string expected;
+    for (const Request& request : requests) {
+        expected += std::to_string(request.number) + " ";
+    }
+    EXPECT_EQ(entries, expected);
+}
+
+// An example's input, and the lines it says the program writes.
+struct Example {
+    std::string input;
+    std::vector<std::string> lines;
+};
+
+// The example whose command pipes `printf 'INPUT\n'` into the program, and
+// the lines of the block after "Among the lines".
+Example exampleIn(const std::string& document, const std::string& blockStart,
+                  const std::string& blockEnd) {
+    std::ifstream file(std::string(TABLE_SERVICE_SOURCE_DIR) + "/" + document, std::ios::binary);
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    const std::string text = whole.str();
+    Example example;
+    std::smatch found;
+    if (std::regex_search(text, found, std::regex("printf '([^'\\\\]*)\\\\e?n' \\|"))) {
+        example.input = found[1].str();
+    }
+    const std::size_t among = text.find("Among the lines");
+    const std::size_t from = text.find(blockStart, among);
+    const std::size_t to = text.find(blockEnd, from + blockStart.size());
+    if (among == std::string::npos || from == std::string::npos || to == std::string::npos) {
+        return example;
+    }
+    std::istringstream block(text.substr(from + blockStart.size(), to - from - blockStart.size()));
+    for (std::string line; std::getline(block, line);) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            example.lines.push_back(line.substr(first));
+        }
+    }
+    return example;
+}
+
+void expectWrittenByTheProgram(const Example& example) {
+    ASSERT_FALSE(example.input.empty()) << "no example input";
+    ASSERT_FALSE(example.lines.empty()) << "no example lines";
+    const InProcessRun run = runLoop(example.input + "\n", always(1));
+    std::istringstream output(run.output);
+    std::vector<std::string> written;
+    for (std::string line; std::getline(output, line);) {
+        written.push_back(line);
+    }
+    for (const std::string& line : example.lines) {
+        EXPECT_NE(std::find(written.begin(), written.end(), line), written.end())
+            << "the program does not write \"" << line << "\"";
+    }
+}
+
+TEST(ReadmeTest, ExampleLinesAreWhatTheProgramWrites) {
+    expectWrittenByTheProgram(exampleIn("README.md", "writes:\n", "\n\n"));
+}
+
+TEST(ManualPageTest, ExampleLinesAreWhatTheProgramWrites) {
+    expectWrittenByTheProgram(exampleIn("doc/table-service.1.in", ".EX\n", ".EE"));
+}
+
+// The messages the README quotes are the program's own.
+TEST(ReadmeTest, QuotesTheProgramsRefusals) {
+    const InProcessRun run = runLoop("Ann Bob 0 1 x 1 2147483647 7", always(1));
+    for (const char* message : {"Please enter a valid request id", "Please enter a valid number",
+                                "This count would take the table out of range"}) {
+        EXPECT_NE(documentText("README.md").find(std::string("`") + message + "`"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(run.output.find(std::string(message) + "\n"), std::string::npos) << message;
+    }
+}
+
+}  // namespace
