@@ -56,8 +56,13 @@ elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     hardenCompile("-f(no-)?stack-protector" -fstack-protector-strong)
     # Checked string and memory calls; glibc needs optimisation for them.
     hardenCompile("_FORTIFY_SOURCE" -D_FORTIFY_SOURCE=2 OPTIMISED)
-    # A stack that grows by guarded pages, never past them.
-    hardenCompile("-f(no-)?stack-clash-protection" -fstack-clash-protection)
+    # A stack that grows by guarded pages, never past them. Windows probes
+    # each page of a large frame itself (__chkstk), and GCC's flag for it is
+    # broken there: MinGW-w64's GCC 12 fails with an internal error on some
+    # functions (laying out their frame under link-time optimisation).
+    if(NOT WIN32)
+        hardenCompile("-f(no-)?stack-clash-protection" -fstack-clash-protection)
+    endif()
     # Indirect branches and returns checked by the processor, where it can.
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
         hardenCompile("-fcf-protection" -fcf-protection)

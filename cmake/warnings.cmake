@@ -48,5 +48,6 @@ if(MSVC)
     target_compile_options(table_service_conformance INTERFACE
         /permissive-      # the standard's rules, not MSVC's extensions
         /utf-8            # sources and strings in UTF-8, whatever the system's code page
-        /Zc:__cplusplus)  # __cplusplus tells the standard in use
+        /Zc:__cplusplus   # __cplusplus tells the standard in use
+        /constexpr:steps1000000)  # room for the number writer's checks, ten times the default
 endif()

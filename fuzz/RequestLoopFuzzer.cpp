@@ -28,6 +28,17 @@
 
 namespace {
 
+// The number of the request that ends the session; 0 if none did. At run
+// time: not every compiler compares functions' addresses in a constant.
+int checkRequestNumber() {
+    for (const Request& request : requests) {
+        if (request.carryOut == &requestCheck) {
+            return request.number;
+        }
+    }
+    return 0;
+}
+
 // The menu's lines are the request table's; every other line is written out
 // again rather than taken from the program, so that a changed line is
 // caught (the tests' transcript checks the menu's).

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/AnswerParsing.hpp"
+#include "app/DecimalWord.hpp"
 #include "console/WordReader.hpp"
 
 namespace {
@@ -71,6 +72,32 @@ class ExactWord {
   private:
     std::vector<char> bytes;
 };
+
+// The payment a whole word says, walked by the dialogue's scanner with a
+// blank put after it; nothing where the word is not all that it walked.
+std::optional<double> parsePayment(std::string_view word) {
+    std::string terminated(word);
+    terminated += ' ';
+    PaymentScan scan;
+    if (scan(terminated.data()) != terminated.data() + word.size()) {
+        return std::nullopt;
+    }
+    return scan.number();
+}
+
+// Every word the scanner finds a decimal, converted by the C library alone:
+// the way the slow path takes where the standard library has no from_chars
+// for double, tested here on every library.
+std::optional<double> parsePaymentPortably(std::string_view word) {
+    std::string terminated(word);
+    terminated += ' ';
+    DecimalWord decimal;
+    if (scanDecimal(terminated.data(), decimal) != terminated.data() + word.size() ||
+        !decimal.isNumber) {
+        return std::nullopt;
+    }
+    return paymentDetail::nearestByTheCLibrary(word);
+}
 
 using CountWord = Word<int>;
 using PaymentWord = Word<double>;

@@ -24,7 +24,7 @@ std::string documentText(const std::string& name) {
     std::ifstream file(std::string(TABLE_SERVICE_SOURCE_DIR) + "/" + name, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
-    return std::regex_replace(text.str(), std::regex("[ \\t\\r\\n]+"), " ");
+    return std::regex_replace(text.str(), std::regex(R"([ \t\r\n]+)"), " ");
 }
 
 // The numbers the pattern's groups match in the text; none where it does not.
@@ -52,10 +52,9 @@ TEST(ReadmeTest, SaysTheOpeningTableAndThePrice) {
     EXPECT_EQ(numbersIn(documentText("README.md"),
                         "The table starts with (\\d+) people, (\\d+) orders and a bill of "
                         "(\\d+); every order costs (\\d+)\\."),
-              (std::vector<std::string>{std::to_string(Table::openingPeople),
-                                        std::to_string(Table::openingOrders),
-                                        number(Table::openingBill),
-                                        std::to_string(Table::pricePerOrder)}));
+              (std::vector<std::string>{
+                  std::to_string(Table::openingPeople), std::to_string(Table::openingOrders),
+                  number(Table::openingBill), std::to_string(Table::pricePerOrder)}));
 }
 
 TEST(ReadmeTest, ListsEveryRequest) {
@@ -74,16 +73,17 @@ TEST(ReadmeTest, ListsEveryRequest) {
 
 // English for the counts a menu may have.
 std::string countInWords(std::size_t count) {
-    constexpr std::array<const char*, 13> words{"no",   "one", "two",   "three",  "four",
-                                                "five", "six", "seven", "eight",  "nine",
+    constexpr std::array<const char*, 13> words{"no",   "one",    "two",   "three", "four",
+                                                "five", "six",    "seven", "eight", "nine",
                                                 "ten",  "eleven", "twelve"};
     return count < words.size() ? words.at(count) : std::to_string(count);
 }
 
 TEST(ManualPageTest, SaysTheOpeningTableAndThePrice) {
     const std::string text = documentText("doc/table-service.1.in");
-    EXPECT_EQ(numbersIn(text, "The table starts with (\\d+) people, (\\d+) orders served and a "
-                              "bill of (\\d+)\\."),
+    EXPECT_EQ(numbersIn(text,
+                        "The table starts with (\\d+) people, (\\d+) orders served and a "
+                        "bill of (\\d+)\\."),
               (std::vector<std::string>{std::to_string(Table::openingPeople),
                                         std::to_string(Table::openingOrders),
                                         number(Table::openingBill)}));
@@ -99,10 +99,10 @@ TEST(ManualPageTest, ListsEveryRequest) {
               std::vector<std::string>{requestCount});
     // An entry for each, in order, between the menu's sentence and the table's.
     const std::string menu =
-        text.substr(text.find("numbered requests"), text.find("The table starts with") -
-                                                        text.find("numbered requests"));
+        text.substr(text.find("numbered requests"),
+                    text.find("The table starts with") - text.find("numbered requests"));
     std::string entries;
-    const std::regex entryPattern("\\.TP \\.B (\\d+) ");
+    const std::regex entryPattern(R"(\.TP \.B (\d+) )");
     for (std::sregex_iterator entry(menu.begin(), menu.end(), entryPattern);
          entry != std::sregex_iterator(); ++entry) {
         entries += (*entry)[1].str() + " ";
@@ -130,7 +130,7 @@ Example exampleIn(const std::string& document, const std::string& blockStart,
     const std::string text = whole.str();
     Example example;
     std::smatch found;
-    if (std::regex_search(text, found, std::regex("printf '([^'\\\\]*)\\\\e?n' \\|"))) {
+    if (std::regex_search(text, found, std::regex(R"(printf '([^'\\]*)\\e?n' \|)"))) {
         example.input = found[1].str();
     }
     const std::size_t among = text.find("Among the lines");

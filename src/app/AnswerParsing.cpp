@@ -12,15 +12,11 @@
 
 #include "console/Inlining.hpp"
 
-namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+namespace paymentDetail {
 
 // The C library rounds correctly, tiny values included. Its decimal point is
 // the "C" locale's, which the program never changes.
-std::optional<double> nearestDouble(std::string_view decimal) {
+std::optional<double> nearestByTheCLibrary(std::string_view decimal) {
     const std::string terminated(decimal);
     char* end = nullptr;
     const double value = std::strtod(terminated.c_str(), &end);
@@ -30,68 +26,45 @@ std::optional<double> nearestDouble(std::string_view decimal) {
     return value;
 }
 
-// The library's conversion of a word the scanner found a decimal, the C
-// library's alone where the standard library has no from_chars for double
-// (or where asked to); out of line, so that its frame is made only where it
-// is taken. A plus sign, which from_chars does not take, is left out.
-TABLE_SERVICE_NOINLINE std::optional<double> nearestOfAnyForm(std::string_view decimal,
-                                                              bool cLibraryAlone) {
+// Out of line, so that its frame is made only where it is taken. The
+// standard library's from_chars where it has one for double (it takes no
+// plus sign), else the C library's conversion, which alone also tells a tiny
+// value from a huge one.
+TABLE_SERVICE_NOINLINE Payment slowPathPayment(bool isDecimal, std::string_view word) {
+    if (!isDecimal) {
+        return {};
+    }
+    std::string_view decimal = word;
     if (decimal.front() == '+') {
         decimal.remove_prefix(1);
     }
+    std::optional<double> nearest;
+    // The standard library says in its headers whether it has from_chars for
+    // double; which way is taken is the library's, not the platform's.
 #if defined(__cpp_lib_to_chars)
-    if (!cLibraryAlone) {
-        double value = 0.0;
-        const char* const end = decimal.data() + decimal.size();
-        const auto [ptr, ec] =
-            std::from_chars(decimal.data(), end, value, std::chars_format::general);
-        if (ec == std::errc{} && ptr == end) {
-            return value;
-        }
-        // Out of range either way: the C library tells a tiny value from a huge one.
-    }
+    double value = 0.0;
+    const char* const end = decimal.data() + decimal.size();
+    const auto [ptr, ec] = std::from_chars(decimal.data(), end, value, std::chars_format::general);
+    nearest =
+        ec == std::errc{} && ptr == end ? std::optional(value) : nearestByTheCLibrary(decimal);
 #else
-    static_cast<void>(cLibraryAlone);
+    nearest = nearestByTheCLibrary(decimal);
 #endif
-    return nearestDouble(decimal);
+    return nearest ? Payment{*nearest, true} : Payment{};
 }
 
-// The word, a blank put after it, walked by the scanner the dialogue uses;
-// the word must be all that it walked.
-std::optional<double> paymentOfWord(std::string_view word, bool cLibraryAlone) {
-    std::string terminated(word);
-    terminated += ' ';
-    DecimalWord decimal;
-    if (scanDecimal(terminated.data(), decimal) != terminated.data() + word.size() ||
-        !decimal.isNumber) {
-        return std::nullopt;
-    }
-    return isOnFastPath(decimal) ? fastPathValue(decimal) : nearestOfAnyForm(word, cLibraryAlone);
-}
-
-}  // namespace
-
-std::optional<double> parsePayment(std::string_view word) {
-    return paymentOfWord(word, false);
-}
-
-std::optional<double> parsePaymentPortably(std::string_view word) {
-    return paymentOfWord(word, true);
-}
-
-std::optional<double> paymentOnTheSlowPath(bool isDecimal, std::string_view word) {
-    return isDecimal ? nearestOfAnyForm(word, false) : std::nullopt;
-}
+}  // namespace paymentDetail
 
 std::optional<int> parseLongCount(std::string_view digits, bool negative) {
     // One past the largest magnitude an int holds, so that no step can overflow.
     constexpr std::int64_t beyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
     std::int64_t magnitude = 0;
     for (const char c : digits) {
-        if (!isDigit(c)) {
+        const std::uint64_t digit = digitOf(c);
+        if (digit >= decimalBase) {
             return std::nullopt;
         }
-        magnitude = std::min(magnitude * decimalDetail::decimalBase + (c - '0'), beyond);
+        magnitude = std::min(magnitude * decimalBase + static_cast<std::int64_t>(digit), beyond);
     }
     const std::int64_t value = negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {

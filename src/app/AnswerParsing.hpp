@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/DecimalWord.hpp"
+#include "console/DecimalDigits.hpp"
 #include "console/WordReader.hpp"
 
 // A count of more than nine digits (leading zeros can make any length a
@@ -18,8 +19,8 @@
 [[nodiscard]] inline std::optional<int> parseCount(std::string_view word) {
     // Most requests and counts are one digit.
     if (word.size() == 1) {
-        const auto digit = static_cast<unsigned char>(word.front() - '0');
-        return digit < decimalDetail::decimalBase ? std::optional<int>(digit) : std::nullopt;
+        const std::uint64_t digit = digitOf(word.front());
+        return digit < decimalBase ? std::optional<int>(static_cast<int>(digit)) : std::nullopt;
     }
     if (word.empty()) {
         return std::nullopt;
@@ -38,11 +39,11 @@
     }
     int magnitude = 0;
     for (const char c : word) {
-        const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit >= decimalDetail::decimalBase) {
+        const std::uint64_t digit = digitOf(c);
+        if (digit >= decimalBase) {
             return std::nullopt;
         }
-        magnitude = magnitude * decimalDetail::decimalBase + digit;
+        magnitude = magnitude * decimalBase + static_cast<int>(digit);
     }
     return negative ? -magnitude : magnitude;
 }
@@ -50,17 +51,36 @@
 // A payment is an optional sign, decimal digits with an optional point and an
 // optional exponent. It takes the nearest double; one too large for a double
 // is refused, one too small rounds to zero or the nearest tiny value.
-[[nodiscard]] std::optional<double> parsePayment(std::string_view word);
+namespace paymentDetail {
 
-// The same, converted by the C library alone: the way taken where the
-// standard library has no from_chars for double. Open here so that both ways
-// are tested on every library.
-[[nodiscard]] std::optional<double> parsePaymentPortably(std::string_view word);
+// A payment as its word gives it: the value, and whether the word is one.
+// Kept as a value and a flag, so that no optional value passes from the
+// parser to the dialogue.
+struct Payment {
+    double value = 0.0;
+    bool isPayment = false;
+};
 
-// A payment the fast path does not make, from its word and whether the
-// scanner found it a decimal: nothing for a word that is not one or one too
-// large for a double, else the library's conversion.
-[[nodiscard]] std::optional<double> paymentOnTheSlowPath(bool isDecimal, std::string_view word);
+// The slow path, for a word the fast path does not make, given whether the
+// scanner found it a decimal: no payment for a word that is not one or is
+// too large for a double, else the library's conversion.
+[[nodiscard]] Payment slowPathPayment(bool isDecimal, std::string_view word);
+
+// The C library's conversion of a decimal, which the slow path takes where
+// the standard library has no from_chars for double; nothing for one too
+// large for a double. Open here so that the tests check it on every library.
+[[nodiscard]] std::optional<double> nearestByTheCLibrary(std::string_view decimal);
+
+// The one choice of the way a payment is made: Clinger's fast path where the
+// decimal is on it, else the slow path.
+inline Payment paymentOf(const DecimalWord& decimal, std::string_view word) {
+    if (isOnFastPath(decimal)) [[likely]] {
+        return {fastPathValue(decimal), true};
+    }
+    return slowPathPayment(decimal.isNumber, word);
+}
+
+}  // namespace paymentDetail
 
 // Scanners for the word reader: each walks a word from its first byte to the
 // blank after it, and then gives the number the word says.
@@ -71,32 +91,22 @@ struct CountScan : WordReader::WordScan {
     [[nodiscard]] std::optional<int> number() const { return parseCount(word()); }
 };
 
-// A payment is read as its word is walked, into the parts of a decimal; one
-// on the fast path is made at once, any other by the library's conversion.
-// Either way its value is kept, so that no optional value passes from the
-// parser to the dialogue.
+// A payment is read as its word is walked, into the parts of a decimal, and
+// made at once.
 class PaymentScan {
   public:
     const char* operator()(const char* wordBegin) {
         DecimalWord decimal;
         const char* const end = scanDecimal(wordBegin, decimal);
-        if (isOnFastPath(decimal)) [[likely]] {
-            value = fastPathValue(decimal);
-            isPayment = true;
-        } else {
-            const std::optional<double> payment = paymentOnTheSlowPath(
-                decimal.isNumber, {wordBegin, static_cast<std::size_t>(end - wordBegin)});
-            isPayment = payment.has_value();
-            value = payment.value_or(0.0);
-        }
+        payment = paymentDetail::paymentOf(decimal,
+                                           {wordBegin, static_cast<std::size_t>(end - wordBegin)});
         return end;
     }
     // What the word walked last gives.
     [[nodiscard]] std::optional<double> number() const {
-        return isPayment ? std::optional<double>(value) : std::nullopt;
+        return payment.isPayment ? std::optional<double>(payment.value) : std::nullopt;
     }
 
   private:
-    double value = 0.0;
-    bool isPayment = false;
+    paymentDetail::Payment payment;
 };

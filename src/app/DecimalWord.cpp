@@ -3,8 +3,6 @@
 #include "console/Inlining.hpp"
 
 TABLE_SERVICE_NOINLINE ExponentPart scanExponent(const char* at) {
-    using decimalDetail::decimalBase;
-    using decimalDetail::digitOf;
     std::int64_t exponent = 0;
     bool exponentWhole = false;
     if (*at == 'e' || *at == 'E') {

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
+#include "console/DecimalDigits.hpp"
 #include "console/WordReader.hpp"
 
 // A payment word read once, from its first byte to the blank after it: an
@@ -20,17 +22,10 @@ struct DecimalWord {
 
 namespace decimalDetail {
 
-inline constexpr int decimalBase = 10;
 // Past any exponent a double could need with the longest word's digits: an
 // exponent's digits beyond it no longer change what the word is, and its
 // value cannot overflow.
 inline constexpr std::int64_t exponentCap = 1'000'000;
-
-// The digit a byte is, or any value above 9 for one that is not: the point
-// less '0', for instance, wraps to a large number.
-inline std::uint64_t digitOf(char c) {
-    return static_cast<unsigned char>(c) - std::uint64_t{'0'};
-}
 
 }  // namespace decimalDetail
 
@@ -50,8 +45,6 @@ ExponentPart scanExponent(const char* at);
 // the blank after it. Inline: a payment's digits are the bytes the dialogue
 // reads most after its requests.
 inline const char* scanDecimal(const char* at, DecimalWord& decimal) {
-    using decimalDetail::decimalBase;
-    using decimalDetail::digitOf;
     decimal.negative = *at == '-';
     if (decimal.negative || *at == '+') {
         ++at;
@@ -96,8 +89,18 @@ inline const char* scanDecimal(const char* at, DecimalWord& decimal) {
 // two exact doubles is correctly rounded; so the digits times, or divided by,
 // that power is the nearest double to the decimal, as the library's
 // conversion gives. Most payments are such a decimal.
-inline constexpr std::uint64_t fastPathDigitsBelow = std::uint64_t{1} << 53;
+inline constexpr std::uint64_t fastPathDigitsBelow = std::uint64_t{1}
+                                                     << std::numeric_limits<double>::digits;
 inline constexpr std::int64_t fastPathLargestPower = 22;
+// 10^k is 2^k times 5^k, exact while 5^k is below 2^53: 22 is the last such k.
+static_assert([] {
+    constexpr std::uint64_t five = decimalBase / 2;
+    std::uint64_t fivePower = 1;
+    for (std::int64_t k = 0; k < fastPathLargestPower; ++k) {
+        fivePower *= five;
+    }
+    return fivePower < fastPathDigitsBelow && fivePower * five >= fastPathDigitsBelow;
+}());
 // Fifteen digits are always below 2^53 (10^15 < 2^53); nineteen never wrap
 // in 64 bits, so below 2^53 they are the value written.
 inline constexpr std::int64_t digitsAlwaysBelow2To53 = 15;
@@ -113,7 +116,7 @@ inline constexpr std::array<double, fastPathExponents> exactPowersOfTen = [] {
     for (std::int64_t k = 0; k <= fastPathLargestPower; ++k) {
         powers.at(static_cast<std::size_t>(fastPathLargestPower + k)) = power;
         powers.at(static_cast<std::size_t>(fastPathLargestPower - k)) = power;
-        power *= decimalDetail::decimalBase;
+        power *= decimalBase;
     }
     return powers;
 }();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Dialogue.hpp"
+#include "console/DecimalDigits.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
 
@@ -41,8 +42,9 @@ struct Request {
 };
 
 // Every request, in the menu's order. A new request is a row here and its
-// handler; the menu, the dispatch and the tests' and the fuzzer's knowledge
-// of the menu follow from this table.
+// handler; the menu, the dispatch, the fuzzer's knowledge of the menu and the
+// bench's replay maker follow from this table. The tests' menu is written out
+// by hand, on purpose, so that a menu changed by mistake is caught.
 inline constexpr std::array requests{
     Request{1, "Add new person to the table", &seatPeople},
     Request{2, "Remove person from the table", &removePeople},
@@ -69,22 +71,10 @@ constexpr const Request* findRequest(int number) {
     return index < requests.size() ? &requests.at(index) : nullptr;
 }
 
-// The number of the request that ends the session; 0 if none did. At run
-// time: not every compiler compares functions' addresses in a constant.
-inline int checkRequestNumber() {
-    for (const Request& request : requests) {
-        if (request.carryOut == &requestCheck) {
-            return request.number;
-        }
-    }
-    return 0;
-}
-
 namespace menuDetail {
 
 inline constexpr std::string_view heading = "\nPlease enter the request from the waiter \n";
 inline constexpr std::string_view separator = " - ";
-inline constexpr int decimalBase = 10;
 
 // Hands the number's decimal digits to `put`, the first first.
 template <typename Put>

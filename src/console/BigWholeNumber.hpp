@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/DecimalDigits.hpp"
+
 // A whole number of up to 256 bits, for the compiler to check the number
 // writer's constants against exact powers of two and ten. Compile-time only:
 // nothing at run time uses it, and it checks nothing of its own overflow
@@ -76,13 +78,9 @@ class BigWholeNumber {
         }
         return std::strong_ordering::equal;
     }
-    friend constexpr bool operator==(const BigWholeNumber& a, const BigWholeNumber& b) {
-        return (a <=> b) == std::strong_ordering::equal;
-    }
 
   private:
     static constexpr std::size_t limbCount = 8;
     static constexpr int limbBits = 32;
-    static constexpr std::uint32_t decimalBase = 10;
     std::array<std::uint32_t, limbCount> limbs{};
 };

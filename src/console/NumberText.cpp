@@ -79,7 +79,6 @@ TABLE_SERVICE_NOINLINE char* writeByToChars(char* to, double amount) {
 
 char* writeOtherCount(char* to, std::int64_t count) {
     constexpr std::int64_t belowEightDigits = std::int64_t{tenThousand} * tenThousand;
-    constexpr std::uint32_t hundred = 100;
     if (count >= 0 && count < belowEightDigits) {
         const auto value = static_cast<std::uint32_t>(count);
         to = writeBelowTenThousand(value / tenThousand, to);

@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
-#include "console/BigWholeNumber.hpp"
+#include "console/DecimalDigits.hpp"
 #include "console/Inlining.hpp"
 
 // The pieces of NumberText.hpp's writers. Include that header, not this one.
+// The compiler checks each constant below over its whole range, once, in
+// NumberTextChecks.cpp.
 //
 // How an amount is written, and why it is exact
 // =============================================
@@ -17,15 +20,17 @@
 // significant digits, correctly rounded from m's exact binary value, ties to
 // even, without the zeros a decimal would end in. The fast path makes those
 // six digits with one product and one rounding, in five steps; each names
-// the constants it uses, which the static_asserts below check over their
-// whole range.
+// the constants it uses.
 //
 // 1. The first digit's exponent. Where 2^b <= m < 2^(b+1), the exponent E of
 //    m's first decimal digit, floor(log10 m), is floor(b log10 2) or one
 //    more, since log10 2 < 1. The estimate (b * 78913) >> 18 is exactly
-//    floor(b log10 2) for every b of the range, -99 to 99 (78913 / 2^18 is
-//    log10 2 to within 3e-7, and 99 * 3e-7 is far from any integer's
-//    distance); exponentEstimateIsExact checks it against exact powers. One
+//    floor(b log10 2) for every b of the range, -99 to 99: 78913 / 2^18 is
+//    below log10 2 by 7.9e-7, so b * 78913 / 2^18 is within 99 * 7.9e-7 <
+//    8e-5 of b log10 2, while every b log10 2 of the range but 0 lies at
+//    least 0.004 from an integer (93 log10 2 = 27.9958 comes nearest), and
+//    the two have the same floor. exponentEstimateIsExact checks it against
+//    exact powers all the same. One
 //    comparison with the table nextExponentsFrom, 10^(E+1) within a
 //    relative 2^-52, then decides between the two. Where the table's entry
 //    is not exact, an m between it and the exact power is judged wrongly,
@@ -65,15 +70,13 @@
 //    < 2^32, which the last check below asserts.
 //
 // Known results used: the floating-point product is correctly rounded (IEEE
-// 754, section 4.3); the rounding of m to six digits by a truncated fixed
-// point with a guard window is the method of Steele and White, "How to Print
-// Floating-Point Numbers Accurately" (1990), and of the fixed-point digit
-// generation in Lemire's and Jeon's printers; multiplication by a rounded-up
-// reciprocal is Granlund and Montgomery, "Division by Invariant Integers
-// using Multiplication" (1994).
+// 754, section 4.3); an approximation in integers that detects the values it
+// cannot settle and hands them to an exact slow path is the shape of
+// Loitsch's Grisu ("Printing Floating-Point Numbers Quickly and Accurately
+// with Integers", PLDI 2010), here a fixed-point method with a guard window;
+// multiplication by a rounded-up reciprocal is Granlund and Montgomery,
+// "Division by Invariant Integers using Multiplication" (1994).
 namespace numberText {
-
-inline constexpr int decimalBase = 10;
 
 // Text in a word, its first byte the lowest: stored in that order on any
 // machine.
@@ -90,7 +93,8 @@ void storeText(char* out, Word text) {
 }
 
 // Two decimal digits for each number below 100 as text of two bytes.
-inline constexpr std::size_t digitPairs = 100;
+inline constexpr std::uint32_t hundred = decimalBase * decimalBase;
+inline constexpr std::size_t digitPairs = hundred;
 inline constexpr std::array<std::uint16_t, digitPairs> digitPairText = [] {
     constexpr int secondByte = 8;
     std::array<std::uint16_t, digitPairs> pairs{};
@@ -115,8 +119,7 @@ inline void writeTwoDigits(std::uint32_t value, char* out) {
 // the general conversion, which first counts the digits.
 inline constexpr std::uint32_t tenThousand = 10000;
 inline char* writeBelowTenThousand(std::uint32_t value, char* out) {
-    constexpr std::uint32_t hundred = 100;
-    constexpr std::uint32_t thousand = 1000;
+    constexpr std::uint32_t thousand = hundred * decimalBase;
     if (value < decimalBase) {
         *out = static_cast<char>('0' + value);
         return out + 1;
@@ -145,9 +148,10 @@ char* writeOtherCount(char* to, std::int64_t count);
 // seventh digit.
 TABLE_SERVICE_NOINLINE char* writeOtherMoney(char* to, double amount);
 
-// A double's layout: its 52 bits of mantissa below the biased exponent.
-inline constexpr int mantissaBits = 52;
-inline constexpr std::int64_t exponentBias = 1023;
+// A double's layout: its 52 bits of mantissa (the leading bit implied) below
+// the biased exponent.
+inline constexpr int mantissaBits = std::numeric_limits<double>::digits - 1;
+inline constexpr std::int64_t exponentBias = std::numeric_limits<double>::max_exponent - 1;
 // The biased exponent of an amount without its sign.
 constexpr std::int64_t biasedExponent(double magnitude) {
     return static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(magnitude) >> mantissaBits);
@@ -244,7 +248,7 @@ inline ScaledAmount scaledToSixDigits(double magnitude) {
 // Step 4: whether the fixed point's fraction is one of the two values at
 // which rounding it may round the exact amount the other way, a half or the
 // point just below it.
-inline bool nearHalfway(std::uint64_t fixedPoint) {
+constexpr bool nearHalfway(std::uint64_t fixedPoint) {
     constexpr std::uint64_t fraction = (std::uint64_t{1} << fractionBits) - 1;
     constexpr std::uint64_t ambiguousValues = 2;
     return ((fixedPoint - (oneHalf - 1)) & fraction) < ambiguousValues;
@@ -265,7 +269,6 @@ inline constexpr std::uint64_t digitPairsReciprocal =
     ((std::uint64_t{1} << pairShift) + tenThousand - 1) / tenThousand;  // ceil(2^32 / 10^4)
 inline std::uint64_t sixDigitText(std::uint32_t digits) {
     constexpr std::uint64_t lowerHalf = (std::uint64_t{1} << pairShift) - 1;
-    constexpr std::uint64_t hundred = 100;
     constexpr int pairBits = 16;
     const std::uint64_t first = std::uint64_t{digits} * digitPairsReciprocal;
     const std::uint64_t second = (first & lowerHalf) * hundred;
@@ -330,79 +333,5 @@ inline char* writeSixDigits(bool negative, SixDigits six, char* out) {
     storeText(out, exponentText(six.exponent));
     return out + 4;
 }
-
-// The compiler's checks of the constants above, each over its whole range.
-namespace checks {
-
-// Step 1: the estimate is floor(b log10 2), the largest k with 10^k <= 2^b,
-// for every b from -99 to 99.
-constexpr bool exponentEstimateIsExact() {
-    for (std::int64_t b = -binaryRange; b <= binaryRange; ++b) {
-        const std::int64_t k = exponentEstimate(b);
-        const auto powerOfTwo = [b](std::int64_t tens) {
-            // 2^b against 10^tens, both made whole by the negative powers' factors.
-            BigWholeNumber two(1);
-            BigWholeNumber ten(1);
-            (b >= 0 ? two : ten).shiftLeft(static_cast<int>(b >= 0 ? b : -b));
-            (tens >= 0 ? ten : two).timesPowerOfTen(static_cast<int>(tens >= 0 ? tens : -tens));
-            return two <=> ten;
-        };
-        if (powerOfTwo(k) == std::strong_ordering::less ||
-            powerOfTwo(k + 1) != std::strong_ordering::less) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(exponentEstimateIsExact());
-// Step 1's exponents, and one above them, are all in the tables.
-static_assert(exponentEstimate(-binaryRange) >= powersFrom &&
-              exponentEstimate(binaryRange) + 1 <= powersTo);
-
-// Whether the double is within a relative 2^-52 of 10^tens * 2^twos,
-// exactly: with the double m * 2^q and the power P, |m * 2^q - P| * 2^52 <= P,
-// both sides made whole by the negative powers' factors.
-constexpr bool withinRelativeError(double value, std::int64_t tens, std::int64_t twos) {
-    const std::uint64_t mantissa = mantissaOf(value);
-    const std::int64_t q = biasedExponent(value) - exponentBias - mantissaBits;
-    const std::int64_t least = q < twos ? q : twos;  // both sides divided by 2^least
-    BigWholeNumber computed(mantissa);
-    BigWholeNumber exact(1);
-    computed.shiftLeft(static_cast<int>(q - least));
-    exact.shiftLeft(static_cast<int>(twos - least));
-    if (tens >= 0) {
-        exact.timesPowerOfTen(static_cast<int>(tens));
-    } else {
-        computed.timesPowerOfTen(static_cast<int>(-tens));
-    }
-    return distance(computed, exact).shiftLeft(mantissaBits) <= exact;
-}
-constexpr bool powerTablesAreWithinTheirError() {
-    for (std::int64_t e = powersFrom; e <= powersTo; ++e) {
-        const auto index = static_cast<std::size_t>(e - powersFrom);
-        if (!withinRelativeError(nextExponentsFrom.at(index), e + 1, 0) ||
-            !withinRelativeError(scalesToSixDigits.at(index), sixDigitsExponent - e,
-                                 fractionBits)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(powerTablesAreWithinTheirError());
-
-// Step 2: a fixed point below 2^40, off by the table's ulp and the product's
-// rounding (three halves of 2^-52 at most), is off by less than one unit.
-inline constexpr int fixedPointBits = 40;
-static_assert(oneMillion << fractionBits < std::uint64_t{1} << fixedPointBits);
-static_assert(3 * (std::uint64_t{1} << fixedPointBits) < std::uint64_t{1} << (mantissaBits + 1));
-
-// Step 5: the reciprocal is rounded up, and its excess keeps every pair
-// exact for six digits; the products fit in 64 bits.
-static_assert(digitPairsReciprocal * tenThousand >= std::uint64_t{1} << pairShift);
-static_assert((oneMillion - 1) *
-                  (digitPairsReciprocal * tenThousand - (std::uint64_t{1} << pairShift)) <
-              std::uint64_t{1} << pairShift);
-
-}  // namespace checks
 
 }  // namespace numberText
