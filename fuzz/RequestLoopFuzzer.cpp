@@ -32,7 +32,7 @@ namespace {
 // time: not every compiler compares functions' addresses in a constant.
 int checkRequestNumber() {
     for (const Request& request : requests) {
-        if (request.carryOut == &requestCheck) {
+        if (request.handler == &requestCheck) {
             return request.number;
         }
     }
@@ -241,7 +241,7 @@ struct Run {
     std::string output;
     std::string errors;
     std::size_t consumed = 0;
-    std::size_t givenBack = 0;
+    std::size_t unreadBytes = 0;
 };
 
 Run runOn(const std::string& input, unsigned drawPattern, std::size_t room,
@@ -264,7 +264,7 @@ Run runOn(const std::string& input, unsigned drawPattern, std::size_t room,
     }
     run.output = system.written;
     run.consumed = system.consumed;
-    run.givenBack = system.givenBack;
+    run.unreadBytes = system.unreadBytes;
     return run;
 }
 
@@ -349,7 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(run.status == exitStatus::success, "the run ends with a known status");
     require(run.errors.empty(), "a run to the check writes no error");
     require(run.output.ends_with(checkEnding), "the check ends the dialogue");
-    const std::size_t used = run.consumed - run.givenBack;
+    const std::size_t used = run.consumed - run.unreadBytes;
     require(endsWithCheckRequest(input.substr(0, used)) &&
                 (used == input.size() || isBlank(input[used])),
             "the check is the last word used, and what follows it is handed back");

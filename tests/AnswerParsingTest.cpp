@@ -373,7 +373,7 @@ std::vector<std::string> randomHalfways(std::mt19937_64& random, int count) {
 }
 
 // The payment reader against the C library, bit for bit, in each of its
-// ways: the counterpart of the money writer's test against the stream.
+// ways: the counterpart of the number writer's test against the stream.
 TEST(PaymentReaderRandomTest, ReadsAsTheCLibraryReads) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same words every run
     std::mt19937_64 random(20261225);

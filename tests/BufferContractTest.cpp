@@ -89,11 +89,11 @@ TEST(InputGiveBackTest, HandsBackTheUnusedBytesAndEndsTheInput) {
     InputBuffer& input = console.input();
     ASSERT_EQ(input.refill(), InputBuffer::Refill::more);
     input.use(9);
-    input.giveBackUnused();
-    EXPECT_EQ(system.givenBack, 5U);
+    input.unreadRest();
+    EXPECT_EQ(system.unreadBytes, 5U);
     EXPECT_EQ(input.unused(), "");
     EXPECT_EQ(input.refill(), InputBuffer::Refill::end);
-    EXPECT_EQ(system.calls, (std::vector<std::string>{"read 14", "give back 5"}));
+    EXPECT_EQ(system.calls, (std::vector<std::string>{"read 14", "unread 5"}));
 }
 
 // A name already in the input block is not read once the prompt for it

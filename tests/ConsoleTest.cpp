@@ -136,7 +136,7 @@ TEST(FullDeviceTest, ReadsNoRequestAfterTheFailedWrite) {
     const InProcessRun run = runInProcess(system, always(1));
     EXPECT_EQ(run.status, exitStatus::outputFailed);
     EXPECT_EQ(run.errors, noSpace);
-    EXPECT_EQ(run.system.givenBack, 0U);
+    EXPECT_EQ(run.system.unreadBytes, 0U);
     EXPECT_LT(run.drawsMade, std::size_t{requestsPastOneBlock});
 }
 

@@ -17,7 +17,7 @@ namespace {
 WriteCall haltingErrors() {
     return [interrupt = false](std::string_view bytes) mutable {
         interrupt = !interrupt;
-        return interrupt ? Transfer{0, EINTR}
+        return interrupt ? IoResult{0, EINTR}
                          : writeSome(standardErrorDescriptor, bytes.substr(0, 1));
     };
 }
@@ -30,7 +30,7 @@ TEST(MemoryExhaustionTest, WritesWhatTheOutputHoldsThenTheMessage) {
     EXPECT_EXIT(
         {
             const WriteCall errors = haltingErrors();
-            Console console([](std::span<char>) { return Transfer{}; }, errors, [](std::size_t) {},
+            Console console([](std::span<char>) { return IoResult{}; }, errors, [](std::size_t) {},
                             LineEnds::newline);
             const MemoryExhaustionExit onMemoryExhausted(console, errors);
             console.output().append("held line\n");
@@ -43,8 +43,8 @@ TEST(MemoryExhaustionTest, PutsBackTheEarlierHandlerWhenItEnds) {
     const auto earlier = [] {};
     const std::new_handler before = std::set_new_handler(earlier);
     {
-        const WriteCall takesAll = [](std::string_view bytes) { return Transfer{bytes.size(), 0}; };
-        Console console([](std::span<char>) { return Transfer{}; }, takesAll, [](std::size_t) {},
+        const WriteCall takesAll = [](std::string_view bytes) { return IoResult{bytes.size(), 0}; };
+        Console console([](std::span<char>) { return IoResult{}; }, takesAll, [](std::size_t) {},
                         LineEnds::newline);
         const MemoryExhaustionExit onMemoryExhausted(console, takesAll);
         EXPECT_NE(std::get_new_handler(), static_cast<std::new_handler>(earlier));

@@ -30,16 +30,16 @@ std::string asWritten(char* (*write)(char*, Number), Number value) {
     return {room.data(), write(room.data(), value)};
 }
 
-class MoneyTextTest : public testing::TestWithParam<double> {};
+class GeneralTextTest : public testing::TestWithParam<double> {};
 
 // Doubles that are hard to print: halfway cases at the sixth digit, the
 // switches between fixed and exponent notation, the extremes.
-TEST_P(MoneyTextTest, IsWhatTheStreamWrites) {
-    EXPECT_EQ(asWritten(writeMoney, GetParam()), asTheStreamWritesIt(GetParam()));
+TEST_P(GeneralTextTest, IsWhatTheStreamWrites) {
+    EXPECT_EQ(asWritten(writeGeneral, GetParam()), asTheStreamWritesIt(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    HardDoubles, MoneyTextTest,
+    HardDoubles, GeneralTextTest,
     testing::Values(
         50.0, 72.5, 1.0 / 3.0, 0.0, -0.0, -10.0, 21474836470.0, -21474836480.0, 0.1, 0.15, 0.25,
         2.5, 1.0000005, 1.0000015, 1.2345650, 1.2345655, 123456.5, 999999.5, 999999.4, 9999995.0,
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 // in cents (of any number of digits alike) and after payments in cents or
 // finer, and amounts a few units in the last place from a halfway point at
 // the sixth digit, of any exponent.
-TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
+TEST(GeneralTextTest, IsWhatTheStreamWritesForManyAmounts) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same amounts every run
     std::mt19937_64 random(20261223);
     std::uniform_real_distribution<double> exponent(-300.0, 300.0);
@@ -100,9 +100,9 @@ TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
     }
     int failures = 0;
     for (const double amount : amounts) {
-        if (asWritten(writeMoney, amount) != asTheStreamWritesIt(amount) && ++failures <= 10) {
+        if (asWritten(writeGeneral, amount) != asTheStreamWritesIt(amount) && ++failures <= 10) {
             ADD_FAILURE() << std::setprecision(17) << amount << " written as "
-                          << asWritten(writeMoney, amount) << ", the stream writes "
+                          << asWritten(writeGeneral, amount) << ", the stream writes "
                           << asTheStreamWritesIt(amount);
         }
     }
@@ -111,12 +111,12 @@ TEST(MoneyTextTest, IsWhatTheStreamWritesForManyAmounts) {
 
 // Every six digits a rounded amount can have, as the whole numbers that show
 // them all.
-TEST(MoneyTextTest, WritesEverySixDigitWholeNumber) {
+TEST(GeneralTextTest, WritesEverySixDigitWholeNumber) {
     int failures = 0;
     for (std::int64_t whole = 100000; whole < 1000000; ++whole) {
         const auto amount = static_cast<double>(whole);
-        if (asWritten(writeMoney, amount) != std::to_string(whole) && ++failures <= 10) {
-            ADD_FAILURE() << whole << " written as " << asWritten(writeMoney, amount);
+        if (asWritten(writeGeneral, amount) != std::to_string(whole) && ++failures <= 10) {
+            ADD_FAILURE() << whole << " written as " << asWritten(writeGeneral, amount);
         }
     }
     EXPECT_EQ(failures, 0);

@@ -143,7 +143,7 @@ struct AfterTheCheck {
     const char* label;
     std::size_t bytesPerRead;
     std::string rest;  // the input after "Ann Bob 7"
-    std::size_t givenBack;
+    std::size_t unreadBytes;
 };
 
 void PrintTo(const AfterTheCheck& row, std::ostream* os) {
@@ -159,8 +159,8 @@ TEST_P(AfterTheCheckTest, IsHandedBackFromTheBlankAfterIt) {
     const InProcessRun run = runInProcess(system, always(1));
     EXPECT_EQ(run.status, exitStatus::success);
     EXPECT_EQ(run.output, session({}) + charge);
-    EXPECT_EQ(run.system.givenBack, GetParam().givenBack);
-    EXPECT_EQ(run.system.consumed - run.system.givenBack, 9U) << "through the 7";
+    EXPECT_EQ(run.system.unreadBytes, GetParam().unreadBytes);
+    EXPECT_EQ(run.system.consumed - run.system.unreadBytes, 9U) << "through the 7";
 }
 
 INSTANTIATE_TEST_SUITE_P(

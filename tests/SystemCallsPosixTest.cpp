@@ -141,7 +141,7 @@ TEST(WriteSomeTest, ShortWriteGivesTheCountItTook) {
     ASSERT_TRUE(pipe.made());
     ASSERT_TRUE(makeNonBlocking(pipe.readEnd()) && makeNonBlocking(pipe.writeEnd()));
     const std::string bytes(std::size_t{4} << 20U, 'x');  // more than any pipe holds
-    const Transfer written = writeSome(pipe.writeEnd(), bytes);
+    const IoResult written = writeSome(pipe.writeEnd(), bytes);
     EXPECT_EQ(written.error, 0);
     EXPECT_GT(written.count, 0U);
     EXPECT_LT(written.count, bytes.size());
@@ -157,7 +157,7 @@ TEST_P(EndOfInputTest, IsNoBytesAndNoError) {
     pair.closeWriteEnd();
     std::array<char, 16> into{};
     errno = EINTR;
-    const Transfer got = readSome(pair.readEnd(), into);
+    const IoResult got = readSome(pair.readEnd(), into);
     EXPECT_EQ(got.count, 0U);
     EXPECT_EQ(got.error, 0);
 }
@@ -173,14 +173,14 @@ TEST(ReadSomeTest, FillsAWholeBlock) {
     const TemporaryFile file(std::string(InputBuffer::capacity + 1000, 'r'));
     ASSERT_TRUE(file.isReady());
     std::vector<char> block(InputBuffer::capacity);
-    const Transfer got = readSome(file.get(), block);
+    const IoResult got = readSome(file.get(), block);
     EXPECT_EQ(got.error, 0);
     EXPECT_EQ(got.count, InputBuffer::capacity);
 }
 
 TEST(ReadSomeTest, FailureGivesTheSystemsReason) {
     std::array<char, 16> into{};
-    const Transfer got = readSome(-1, into);
+    const IoResult got = readSome(-1, into);
     EXPECT_EQ(got.count, 0U);
     EXPECT_EQ(got.error, EBADF);
 }
@@ -196,7 +196,7 @@ TEST(NonBlockingTest, ReadWaitsForInput) {
         static_cast<void>(write(pipe.writeEnd(), "Ann", 3));
     });
     std::array<char, 16> into{};
-    const Transfer got = readSome(pipe.readEnd(), into);
+    const IoResult got = readSome(pipe.readEnd(), into);
     writer.join();
     EXPECT_EQ(got.error, 0);
     EXPECT_EQ(std::string(into.data(), got.count), "Ann");
@@ -217,7 +217,7 @@ TEST(NonBlockingTest, WriteToAPipeWhoseReaderGoesIsABrokenPipe) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         pipe.closeReadEnd();
     });
-    const Transfer written = writeSome(pipe.writeEnd(), "Bob");
+    const IoResult written = writeSome(pipe.writeEnd(), "Bob");
     reader.join();
     static_cast<void>(std::signal(SIGPIPE, earlierSignal));
     EXPECT_EQ(written.error, EPIPE);
@@ -236,7 +236,7 @@ TEST(NonBlockingTest, WriteWaitsForRoom) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         drained = drainNow(pipe.readEnd());
     });
-    const Transfer written = writeSome(pipe.writeEnd(), "Bob");
+    const IoResult written = writeSome(pipe.writeEnd(), "Bob");
     reader.join();
     EXPECT_EQ(written.error, 0);
     EXPECT_EQ(written.count, 3U);
@@ -269,7 +269,7 @@ TEST_P(InputOffsetTest, IsLeftJustPastTheCheck) {
     Console console(
         [inputDescriptor](std::span<char> into) { return readSome(inputDescriptor, into); },
         [outputDescriptor](std::string_view bytes) { return writeSome(outputDescriptor, bytes); },
-        [inputDescriptor](std::size_t count) { giveBack(inputDescriptor, count); },
+        [inputDescriptor](std::size_t count) { unread(inputDescriptor, count); },
         LineEnds::newline);
     std::string errors;
     EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }),

@@ -27,7 +27,12 @@ TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
         OutputBuffer& buffer = console.output();
         const std::string filler(OutputBuffer::capacity - left, 'x');
         buffer.append(filler);
-        TextWriter(buffer).text("a").count(longestCount).text(" ").money(-1.23457e-300).text("\n");
+        TextWriter(buffer)
+            .text("a")
+            .count(longestCount)
+            .text(" ")
+            .general(-1.23457e-300)
+            .text("\n");
         ASSERT_TRUE(buffer.flush());
         EXPECT_TRUE(system.written == filler + line) << "output differs";
     }
@@ -36,7 +41,7 @@ TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
 // While a writer holds the block's room, an append would lie where the
 // writer writes: debug builds stop on it.
 TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheRoomStops) {
-    if (!checksLoans) {
+    if (!checksReservations) {
         GTEST_SKIP() << "the check is made in debug builds";
     }
     FakeSystem system;

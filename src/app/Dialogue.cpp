@@ -40,7 +40,7 @@ std::optional<int> Dialogue::askCount(std::string_view prompt) {
 std::optional<double> Dialogue::askPayment(double totalBill) {
     TextWriter(out)
         .text("The total bill of the table is ")
-        .money(totalBill)
+        .general(totalBill)
         .text(prompts::paymentAfterTheBill);
     return readNumber<double, PaymentScan>();
 }

@@ -35,7 +35,7 @@ std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
 }  // namespace
 
 TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
-                                               const RandomNumbers& randomNumbers) {
+                                               const GeneratorRef& generator) {
     Dialogue dialogue(input, output);
     Table sharedTable(Table::openingPeople, Table::openingBill, Table::openingOrders);
     SessionEnding ending = SessionEnding::inputEnded;
@@ -63,12 +63,12 @@ TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer&
         // One draw for every request read, whatever it asks: the generator's
         // number modulo 2, plus 1 (taken unsigned, which costs less: it is
         // never negative).
-        const int waiterOnDuty = static_cast<int>(static_cast<unsigned>(randomNumbers()) % 2 + 1);
+        const int waiterOnDuty = static_cast<int>(static_cast<unsigned>(generator()) % 2 + 1);
         Waiter& waiter = waiterOnDuty == 1 ? waiter1 : waiter2;
         const Request* const request = findRequest(requestId);
         if (request == nullptr) {
             dialogue.write("Please enter a valid request id\n");
-        } else if (request->carryOut(service, waiter) == AfterRequest::sessionOver) {
+        } else if (request->handler(service, waiter) == AfterRequest::sessionOver) {
             return SessionEnding::checkRequested;
         }
         if (dialogue.inputEnded()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RandomNumbers.hpp"
+#include "app/GeneratorRef.hpp"
 #include "console/InputBuffer.hpp"
 #include "console/OutputBuffer.hpp"
 
@@ -10,4 +10,4 @@ enum class SessionEnding { checkRequested, inputEnded, nameTooLong };
 
 // The dialogue from the name prompts to the check, or until it cannot go on.
 [[nodiscard]] SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
-                                           const RandomNumbers& randomNumbers);
+                                           const GeneratorRef& generator);

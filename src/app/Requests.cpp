@@ -23,7 +23,7 @@ bool refusedAsOutOfRange(const Dialogue& dialogue, int count, std::int64_t chang
 // table: seating people, adding orders, cancelling orders.
 struct CountRequest {
     std::string_view prompt;
-    int (Table::*countItChanges)() const;
+    int (Table::*changedCount)() const;
     int direction;  // +1 when the count is added to it, -1 when taken off
     void (Waiter::*apply)(int);
 };
@@ -31,10 +31,10 @@ struct CountRequest {
 // One function for each such request, so that its table and waiter
 // operations are called directly.
 template <const CountRequest& request>
-AfterRequest carryOut(Service& service, Waiter& waiterOnDuty) {
+AfterRequest handleCount(Service& service, Waiter& waiterOnDuty) {
     const auto count = service.dialogue.askCount(request.prompt);
     if (count &&
-        !refusedAsOutOfRange(service.dialogue, (service.sharedTable.*request.countItChanges)(),
+        !refusedAsOutOfRange(service.dialogue, (service.sharedTable.*request.changedCount)(),
                              request.direction * std::int64_t{*count})) {
         (waiterOnDuty.*request.apply)(*count);
     }
@@ -51,15 +51,15 @@ constexpr CountRequest cancelling{prompts::ordersCancelled, &Table::getNumberOfO
 }  // namespace
 
 AfterRequest seatPeople(Service& service, Waiter& waiterOnDuty) {
-    return carryOut<seating>(service, waiterOnDuty);
+    return handleCount<seating>(service, waiterOnDuty);
 }
 
 AfterRequest addOrders(Service& service, Waiter& waiterOnDuty) {
-    return carryOut<ordering>(service, waiterOnDuty);
+    return handleCount<ordering>(service, waiterOnDuty);
 }
 
 AfterRequest cancelOrders(Service& service, Waiter& waiterOnDuty) {
-    return carryOut<cancelling>(service, waiterOnDuty);
+    return handleCount<cancelling>(service, waiterOnDuty);
 }
 
 AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {

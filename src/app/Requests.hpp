@@ -38,7 +38,7 @@ AfterRequest requestCheck(Service& service, Waiter& waiterOnDuty);
 struct Request {
     int number;
     std::string_view label;
-    RequestHandler carryOut;
+    RequestHandler handler;
 };
 
 // Every request, in the menu's order. A new request is a row here and its
@@ -76,14 +76,18 @@ namespace menuDetail {
 inline constexpr std::string_view heading = "\nPlease enter the request from the waiter \n";
 inline constexpr std::string_view separator = " - ";
 
-// Hands the number's decimal digits to `put`, the first first.
+// Hands the number's decimal digits (it is not negative) to `put`, the
+// first first.
 template <typename Put>
 constexpr void putDecimal(const Put& put, int number) {
-    if (number >= decimalBase) {
-        putDecimal(put, number / decimalBase);
+    int power = 1;  // of ten, the first digit's
+    while (number / power >= decimalBase) {
+        power *= decimalBase;
     }
-    const char digit = static_cast<char>('0' + number % decimalBase);
-    put(std::string_view(&digit, 1));
+    for (; power > 0; power /= decimalBase) {
+        const char digit = static_cast<char>('0' + number / power % decimalBase);
+        put(std::string_view(&digit, 1));
+    }
 }
 
 // Hands the menu to `put` piece by piece: an empty line, the heading (ending

@@ -12,7 +12,7 @@
 #include "console/WordReader.hpp"
 
 int runTableService(std::span<const char* const> arguments, Console& console,
-                    const ErrorOutput& errors, const RandomNumbers& randomNumbers) {
+                    const ErrorOutput& errors, const GeneratorRef& generator) {
     OutputBuffer& output = console.output();
     const CommandLine commandLine = readCommandLine(arguments);
     std::optional<SessionEnding> ending;  // nothing when no session ran
@@ -33,10 +33,10 @@ int runTableService(std::span<const char* const> arguments, Console& console,
                     "'\nTry 'table-service --help'.",
                 exitStatus::badCommandLine);
         case CommandLine::Request::session:
-            ending = runRequestLoop(console.input(), console.output(), randomNumbers);
+            ending = runRequestLoop(console.input(), console.output(), generator);
             if (*ending == SessionEnding::checkRequested) {
                 // What follows the check is left to whoever reads the input next.
-                console.input().giveBackUnused();
+                console.input().unreadRest();
             }
             break;
     }

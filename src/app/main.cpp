@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     static Console console(
         [](std::span<char> into) { return readSome(standardInputDescriptor, into); },
         [](std::string_view bytes) { return writeSome(standardOutputDescriptor, bytes); },
-        [](std::size_t count) { giveBack(standardInputDescriptor, count); },
+        [](std::size_t count) { unread(standardInputDescriptor, count); },
         prepareStandardStreams());
     const ErrorOutput errors{
         [](std::string_view bytes) { return writeSome(standardErrorDescriptor, bytes); },

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-Console::Console(ReadCall readCall, WriteCall writeCall, GiveBackCall giveBackCall,
-                 LineEnds lineEnds)
+Console::Console(ReadCall readCall, WriteCall writeCall, UnreadCall unreadCall, LineEnds lineEnds)
     : outputBuffer(std::move(writeCall), lineEnds),
-      inputBuffer(std::move(readCall), std::move(giveBackCall), outputBuffer) {}
+      inputBuffer(std::move(readCall), std::move(unreadCall), outputBuffer) {}

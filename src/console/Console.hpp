@@ -9,7 +9,7 @@
 // is flushed), the input read in blocks.
 class Console {
   public:
-    Console(ReadCall readCall, WriteCall writeCall, GiveBackCall giveBackCall, LineEnds lineEnds);
+    Console(ReadCall readCall, WriteCall writeCall, UnreadCall unreadCall, LineEnds lineEnds);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
     Console(Console&&) = delete;

@@ -5,8 +5,8 @@
 #include <utility>
 
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the block is filled by reads
-InputBuffer::InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, OutputBuffer& tiedOutput)
-    : read(std::move(readCall)), giveBack(std::move(giveBackCall)), tied(tiedOutput) {
+InputBuffer::InputBuffer(ReadCall readCall, UnreadCall unreadCall, OutputBuffer& tiedOutput)
+    : read(std::move(readCall)), unread(std::move(unreadCall)), tied(tiedOutput) {
     holdBytes(0);
 }
 
@@ -26,7 +26,7 @@ InputBuffer::Refill InputBuffer::refill() {
         ending = Refill::stopped;
         return ending;
     }
-    Transfer got;
+    IoResult got;
     do {
         got = read(std::span(block).first(capacity));
     } while (got.error == EINTR);
@@ -39,9 +39,9 @@ InputBuffer::Refill InputBuffer::refill() {
     return Refill::more;
 }
 
-void InputBuffer::giveBackUnused() {
+void InputBuffer::unreadRest() {
     if (firstUnused < endOfBytes) {
-        giveBack(static_cast<std::size_t>(endOfBytes - firstUnused));
+        unread(static_cast<std::size_t>(endOfBytes - firstUnused));
     }
     firstUnused = endOfBytes;
     ending = Refill::end;

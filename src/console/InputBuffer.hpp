@@ -10,9 +10,9 @@
 #include "console/SystemCalls.hpp"
 
 // One read call on the input descriptor.
-using ReadCall = std::function<Transfer(std::span<char> into)>;
+using ReadCall = std::function<IoResult(std::span<char> into)>;
 // Hands the last `count` bytes read back to the input descriptor.
-using GiveBackCall = std::function<void(std::size_t count)>;
+using UnreadCall = std::function<void(std::size_t count)>;
 
 // The input descriptor read in blocks of 64 KiB, whose bytes a reader takes
 // where they lie. Before each refill it writes what the tied output holds, so
@@ -24,7 +24,7 @@ class InputBuffer {
   public:
     static constexpr std::size_t capacity = 65536;
 
-    InputBuffer(ReadCall readCall, GiveBackCall giveBackCall, OutputBuffer& tiedOutput);
+    InputBuffer(ReadCall readCall, UnreadCall unreadCall, OutputBuffer& tiedOutput);
 
     InputBuffer(const InputBuffer&) = delete;
     InputBuffer(InputBuffer&&) = delete;
@@ -53,7 +53,7 @@ class InputBuffer {
 
     // Hands the unused bytes back to the descriptor, where it can take them,
     // and reads no more.
-    void giveBackUnused();
+    void unreadRest();
 
     // The errno of the read that failed, or 0.
     [[nodiscard]] int failure() const { return failed; }
@@ -63,7 +63,7 @@ class InputBuffer {
     void holdBytes(std::size_t count);
 
     ReadCall read;
-    GiveBackCall giveBack;
+    UnreadCall unread;
     OutputBuffer& tied;
     Refill ending = Refill::more;  // once not more, what every later refill gives
     int failed = 0;

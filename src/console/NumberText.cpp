@@ -46,7 +46,7 @@ std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
 
 // Six digits rounded from below, where rounding up may carry into a seventh.
 SixDigits carried(std::uint32_t digits, std::int64_t exponent) {
-    return digits == oneMillion ? SixDigits{leastSixDigits, exponent + 1}
+    return digits == oneMillion ? SixDigits{smallestSixDigits, exponent + 1}
                                 : SixDigits{digits, exponent};
 }
 
@@ -89,7 +89,7 @@ char* writeOtherCount(char* to, std::int64_t count) {
     return std::to_chars(to, to + longestNumberText, count).ptr;
 }
 
-char* writeOtherMoney(char* to, double amount) {
+char* writeOtherGeneral(char* to, double amount) {
     const double magnitude = std::abs(amount);
     if (magnitude == 0.0) {
         if (std::signbit(amount)) {
@@ -123,7 +123,7 @@ char* writeOtherMoney(char* to, double amount) {
     const std::uint32_t digits = whole + (roundUp ? 1 : 0);
     // Six digits, or a carry into a seventh; any other count is the
     // library's to tell.
-    if (digits < leastSixDigits || digits > oneMillion) {
+    if (digits < smallestSixDigits || digits > oneMillion) {
         return writeByToChars(to, amount);
     }
     return writeSixDigits(std::signbit(amount), carried(digits, scaled.exponent), to);

@@ -26,17 +26,17 @@ inline char* writeCount(char* to, std::int64_t count) {
 // (printf's %g): 50, 72.5, 0.333333, 2.14748e+10. Inline for the amounts a
 // table has: the fast path; zero, a carry into a seventh digit and the rest
 // on the slow path.
-inline char* writeMoney(char* to, double amount) {
+inline char* writeGeneral(char* to, double amount) {
     using namespace numberText;
     const double magnitude = std::abs(amount);
     if (withinScaledRange(magnitude)) [[likely]] {
         const ScaledAmount scaled = scaledToSixDigits(magnitude);
         const std::uint64_t digits = (scaled.fixedPoint + oneHalf) >> fractionBits;
-        if (digits - leastSixDigits < oneMillion - leastSixDigits &&
+        if (digits - smallestSixDigits < oneMillion - smallestSixDigits &&
             !nearHalfway(scaled.fixedPoint)) [[likely]] {
             return writeSixDigits(std::signbit(amount),
                                   {static_cast<std::uint32_t>(digits), scaled.exponent}, to);
         }
     }
-    return writeOtherMoney(to, amount);
+    return writeOtherGeneral(to, amount);
 }

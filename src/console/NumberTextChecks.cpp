@@ -64,7 +64,7 @@ constexpr bool withinRelativeError(double value, std::int64_t tens, std::int64_t
 constexpr bool powerTablesAreWithinTheirError(std::int64_t from, std::int64_t to) {
     for (std::int64_t e = from; e <= to; ++e) {
         const auto index = static_cast<std::size_t>(e - powersFrom);
-        if (!withinRelativeError(nextExponentsFrom.at(index), e + 1, 0) ||
+        if (!withinRelativeError(nextPowersOfTen.at(index), e + 1, 0) ||
             !withinRelativeError(scalesToSixDigits.at(index), sixDigitsExponent - e,
                                  fractionBits)) {
             return false;
@@ -97,7 +97,7 @@ static_assert(3 * (std::uint64_t{1} << fixedPointBits) < std::uint64_t{1} << (ma
 constexpr bool picksOutJustTheTwoAmbiguousFractions() {
     constexpr std::uint64_t one = std::uint64_t{1} << fractionBits;
     constexpr std::uint64_t half = one / 2;
-    constexpr std::array<std::uint64_t, 3> wholes{0, leastSixDigits, oneMillion - 1};
+    constexpr std::array<std::uint64_t, 3> wholes{0, smallestSixDigits, oneMillion - 1};
     for (const std::uint64_t whole : wholes) {
         for (const std::uint64_t fraction :
              {std::uint64_t{0}, std::uint64_t{1}, oneHalf - 2, oneHalf + 1, one - 2, one - 1}) {

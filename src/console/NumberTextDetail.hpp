@@ -31,7 +31,7 @@
 //    least 0.004 from an integer (93 log10 2 = 27.9958 comes nearest), and
 //    the two have the same floor. exponentEstimateIsExact checks it against
 //    exact powers all the same. One
-//    comparison with the table nextExponentsFrom, 10^(E+1) within a
+//    comparison with the table nextPowersOfTen, 10^(E+1) within a
 //    relative 2^-52, then decides between the two. Where the table's entry
 //    is not exact, an m between it and the exact power is judged wrongly,
 //    but such an m lies within a relative 2^-52 of a power of ten: judged
@@ -143,10 +143,10 @@ inline char* writeBelowTenThousand(std::uint32_t value, char* out) {
 // A count that is negative or of more than four digits, in decimal.
 char* writeOtherCount(char* to, std::int64_t count);
 
-// An amount as writeMoney writes it, for one its fast path leaves: zero, one
+// An amount as writeGeneral writes it, for one its fast path leaves: zero, one
 // beyond its range, one too near a halfway point, or one rounded up into a
 // seventh digit.
-TABLE_SERVICE_NOINLINE char* writeOtherMoney(char* to, double amount);
+TABLE_SERVICE_NOINLINE char* writeOtherGeneral(char* to, double amount);
 
 // A double's layout: its 52 bits of mantissa (the leading bit implied) below
 // the biased exponent.
@@ -195,7 +195,7 @@ struct ScaledAmount {
 // exponent alone.
 inline constexpr std::int64_t powersFrom = -31;
 inline constexpr std::int64_t powersTo = 31;
-inline constexpr std::size_t exponentsPowered = powersTo - powersFrom + 1;
+inline constexpr std::size_t powerTableSize = powersTo - powersFrom + 1;
 inline constexpr std::int64_t sixDigitsExponent = 5;  // of the first of six digits before the point
 // 10^k, exact up to 10^22; beyond, a product of two exact powers, rounded
 // once, or the reciprocal of a power, rounded twice: within a relative 2^-52.
@@ -211,23 +211,23 @@ inline constexpr double nearestPowerOfTen(std::int64_t k) {
 }
 // The power of ten for each exponent powered, as made by the function given.
 template <typename Power>
-constexpr std::array<double, exponentsPowered> forEachExponent(Power power) {
-    std::array<double, exponentsPowered> powers{};
+constexpr std::array<double, powerTableSize> forEachExponent(Power power) {
+    std::array<double, powerTableSize> powers{};
     for (std::size_t index = 0; index < powers.size(); ++index) {
         powers.at(index) = power(powersFrom + static_cast<std::int64_t>(index));
     }
     return powers;
 }
 inline constexpr double twoToTheFractionBits = std::uint64_t{1} << fractionBits;
-inline constexpr std::array<double, exponentsPowered> nextExponentsFrom =
+inline constexpr std::array<double, powerTableSize> nextPowersOfTen =
     forEachExponent([](std::int64_t exponent) { return nearestPowerOfTen(exponent + 1); });
-inline constexpr std::array<double, exponentsPowered> scalesToSixDigits =
+inline constexpr std::array<double, powerTableSize> scalesToSixDigits =
     forEachExponent([](std::int64_t exponent) {
         return nearestPowerOfTen(sixDigitsExponent - exponent) * twoToTheFractionBits;
     });
-inline double nextExponentFrom(std::int64_t exponent) {
+inline double nextPowerOfTen(std::int64_t exponent) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from -31 to 31
-    return nextExponentsFrom[static_cast<std::size_t>(exponent - powersFrom)];
+    return nextPowersOfTen[static_cast<std::size_t>(exponent - powersFrom)];
 }
 inline double scaleToSixDigits(std::int64_t exponent) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from -31 to 31
@@ -237,7 +237,7 @@ inline double scaleToSixDigits(std::int64_t exponent) {
 // Steps 1 to 3 for an amount within the range.
 inline ScaledAmount scaledToSixDigits(double magnitude) {
     std::int64_t exponent = exponentEstimate(biasedExponent(magnitude) - exponentBias);
-    if (magnitude >= nextExponentFrom(exponent)) {
+    if (magnitude >= nextPowerOfTen(exponent)) {
         ++exponent;
     }
     // Below 2^63: converted as signed, which costs least.
@@ -256,7 +256,7 @@ constexpr bool nearHalfway(std::uint64_t fixedPoint) {
 
 // An amount rounded to six significant digits: the digits as a whole number
 // from 100,000 to 999,999, and the decimal exponent of the first of them.
-inline constexpr std::uint64_t leastSixDigits = 100000;
+inline constexpr std::uint64_t smallestSixDigits = 100000;
 inline constexpr std::uint64_t oneMillion = 1000000;
 struct SixDigits {
     std::uint32_t digits = 0;
@@ -278,10 +278,10 @@ inline std::uint64_t sixDigitText(std::uint32_t digits) {
 }
 
 // "e-31" to "e+31", as text for each exponent powered.
-inline constexpr std::array<std::uint32_t, exponentsPowered> exponentTexts = [] {
+inline constexpr std::array<std::uint32_t, powerTableSize> exponentTexts = [] {
     constexpr int signByte = 8;
     constexpr int digitsByte = 16;
-    std::array<std::uint32_t, exponentsPowered> texts{};
+    std::array<std::uint32_t, powerTableSize> texts{};
     for (std::size_t index = 0; index < texts.size(); ++index) {
         const std::int64_t exponent = powersFrom + static_cast<std::int64_t>(index);
         const auto digits = static_cast<std::uint64_t>(exponent < 0 ? -exponent : exponent);

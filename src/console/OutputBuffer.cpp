@@ -11,7 +11,7 @@ OutputBuffer::OutputBuffer(WriteCall writeCall, LineEnds lineEnds)
 }
 
 bool OutputBuffer::flush() {
-    assert(!lent && "nothing is written while a writer holds the room");
+    assert(!reserved && "nothing is written while a writer holds the room");
     if (failed != 0) {
         return false;
     }
@@ -44,7 +44,7 @@ std::size_t OutputBuffer::hold(std::string_view bytes) {
 }
 
 std::size_t OutputBuffer::appendAcrossWrites(std::string_view bytes) {
-    assert(!lent && "nothing is appended while a writer holds the room");
+    assert(!reserved && "nothing is appended while a writer holds the room");
     std::size_t taken = 0;
     while (failed == 0) {
         taken += hold(bytes.substr(taken));

@@ -11,9 +11,9 @@
 // Whether the buffer checks the use of its room by writers: where assert
 // checks, in debug builds.
 #ifdef NDEBUG
-inline constexpr bool checksLoans = false;
+inline constexpr bool checksReservations = false;
 #else
-inline constexpr bool checksLoans = true;
+inline constexpr bool checksReservations = true;
 #endif
 
 // The output descriptor, held in a block of 64 KiB that is written when full
@@ -31,7 +31,7 @@ class OutputBuffer {
     OutputBuffer(WriteCall writeCall, LineEnds lineEnds);
 
     void append(std::string_view bytes) {
-        assert(!lent && "nothing is appended while a writer holds the room");
+        assert(!reserved && "nothing is appended while a writer holds the room");
         if (bytes.size() <= inlineRoom) {
             std::memcpy(next, bytes.data(), bytes.size());
             next += bytes.size();
@@ -48,24 +48,24 @@ class OutputBuffer {
         char* next;
         std::size_t size;
     };
-    // Lends the room to one writer, which gives back what is left of it with
-    // commit(). Until then nothing else may be appended: it would lie where
-    // the writer writes. Debug builds stop on such an append, or on a second
-    // loan; optimised ones keep no record of the loan, which would cost every
-    // line.
+    // Reserves the room for one writer, which commits what is left of it
+    // with commit(). Until then nothing else may be appended: it would lie
+    // where the writer writes. Debug builds stop on such an append, or on a
+    // second reservation; optimised ones keep no record of it, which would
+    // cost every line.
     [[nodiscard]] Room reserve() {
-        if constexpr (checksLoans) {
-            assert(!lent && "one writer at a time");
-            lent = true;
+        if constexpr (checksReservations) {
+            assert(!reserved && "one writer at a time");
+            reserved = true;
         }
         return {next, inlineRoom};
     }
-    // Holds the bytes written from the loan's start up to what is left, which
-    // must lie within the room lent.
+    // Holds the bytes written from the reservation's start up to what is
+    // left, which must lie within the room reserved.
     void commit(Room left) {
-        if constexpr (checksLoans) {
-            assert(lent && "commit() follows reserve()");
-            lent = false;
+        if constexpr (checksReservations) {
+            assert(reserved && "commit() follows reserve()");
+            reserved = false;
         }
         next = left.next;
         inlineRoom = left.size;
@@ -102,5 +102,5 @@ class OutputBuffer {
     std::array<char, capacity> held;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     char* next = held.data();
     std::size_t inlineRoom = 0;
-    bool lent = false;  // to a writer, by reserve(), where loans are checked
+    bool reserved = false;  // for a writer, by reserve(), where reservations are checked
 };

@@ -17,20 +17,20 @@ inline constexpr int standardErrorDescriptor = 2;
 
 // What one call moved: a count of bytes (0 at the end of input), or the
 // errno of its failure.
-struct Transfer {
+struct IoResult {
     std::size_t count = 0;
     int error = 0;
 };
 
 // A descriptor left in non-blocking mode by another program is waited on
 // until it is ready, so that neither call fails for that alone.
-[[nodiscard]] Transfer readSome(int descriptor, std::span<char> into);
-[[nodiscard]] Transfer writeSome(int descriptor, std::string_view bytes);
+[[nodiscard]] IoResult readSome(int descriptor, std::span<char> into);
+[[nodiscard]] IoResult writeSome(int descriptor, std::string_view bytes);
 
 // Moves the file offset of a seekable descriptor back over the last `count`
 // bytes read, so that whoever reads it next starts at the first byte the
 // program did not use. Leaves any other descriptor as it is.
-void giveBack(int descriptor, std::size_t count);
+void unread(int descriptor, std::size_t count);
 
 // How the platform's text files end a line.
 enum class LineEnds { newline, carriageReturnNewline };

@@ -31,7 +31,7 @@ int awaitReady(int descriptor, short events) {
 
 // Makes the call until it is not refused for want of readiness.
 template <typename Call>
-Transfer untilReady(int descriptor, short events, Call call) {
+IoResult untilReady(int descriptor, short events, Call call) {
     for (;;) {
         const ssize_t moved = call();
         if (moved >= 0) {
@@ -49,18 +49,18 @@ Transfer untilReady(int descriptor, short events, Call call) {
 
 }  // namespace
 
-Transfer readSome(int descriptor, std::span<char> into) {
+IoResult readSome(int descriptor, std::span<char> into) {
     return untilReady(descriptor, POLLIN,
                       [&] { return read(descriptor, into.data(), into.size()); });
 }
 
-Transfer writeSome(int descriptor, std::string_view bytes) {
+IoResult writeSome(int descriptor, std::string_view bytes) {
     return untilReady(descriptor, POLLOUT,
                       [&] { return write(descriptor, bytes.data(), bytes.size()); });
 }
 
 // A pipe or a terminal refuses with ESPIPE, which leaves it as it was.
-void giveBack(int descriptor, std::size_t count) {
+void unread(int descriptor, std::size_t count) {
     if (count > 0) {
         static_cast<void>(lseek(descriptor, -static_cast<off_t>(count), SEEK_CUR));
     }

@@ -21,19 +21,19 @@ unsigned countOf(std::size_t size) {
 
 // Standard input stays in text mode, so that a typed Ctrl-Z ends it and CRLF
 // arrives as a line end.
-Transfer readSome(int descriptor, std::span<char> into) {
+IoResult readSome(int descriptor, std::span<char> into) {
     const int got = _read(descriptor, into.data(), countOf(into.size()));
-    return got < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(got), 0};
+    return got < 0 ? IoResult{0, errno} : IoResult{static_cast<std::size_t>(got), 0};
 }
 
-Transfer writeSome(int descriptor, std::string_view bytes) {
+IoResult writeSome(int descriptor, std::string_view bytes) {
     const int written = _write(descriptor, bytes.data(), countOf(bytes.size()));
-    return written < 0 ? Transfer{0, errno} : Transfer{static_cast<std::size_t>(written), 0};
+    return written < 0 ? IoResult{0, errno} : IoResult{static_cast<std::size_t>(written), 0};
 }
 
 // Standard input is in text mode, where byte offsets do not match the bytes
 // read: the unused input is not handed back.
-void giveBack(int /*descriptor*/, std::size_t /*count*/) {}
+void unread(int /*descriptor*/, std::size_t /*count*/) {}
 
 // In binary mode the count a write gives is the count of the bytes it took;
 // text mode's CRs would hide from it. The output buffer writes them instead.

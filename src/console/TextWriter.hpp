@@ -36,7 +36,7 @@ class TextWriter {
     // In decimal, as a stream writes an integer by default.
     TextWriter& count(std::int64_t value) { return number(value, writeCount); }
     // As a stream writes a double by default.
-    TextWriter& money(double amount) { return number(amount, writeMoney); }
+    TextWriter& general(double amount) { return number(amount, writeGeneral); }
 
   private:
     // Where the block is full, or every byte must go the buffer's slow path.

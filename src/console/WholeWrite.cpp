@@ -5,7 +5,7 @@
 
 int writeWhole(const WriteCall& write, std::string_view bytes) {
     while (!bytes.empty()) {
-        const Transfer written = write(bytes);
+        const IoResult written = write(bytes);
         if (written.error == EINTR) {
             continue;
         }

@@ -6,7 +6,7 @@
 #include "console/SystemCalls.hpp"
 
 // One write call on a descriptor.
-using WriteCall = std::function<Transfer(std::string_view bytes)>;
+using WriteCall = std::function<IoResult(std::string_view bytes)>;
 
 // Writes every byte through the call, going on after interruptions and short
 // writes; gives 0, or the errno of the write that failed. A write that moves

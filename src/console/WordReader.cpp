@@ -37,7 +37,7 @@ WordRead WordReader::readAtTheBlocksEnd() {
     const std::size_t length = wordAtFront(rest.substr(blanks));
     if (blanks + length < rest.size()) {  // whole in this block, a blank after it
         in.use(blanks + length);
-        slowWord = rest.substr(blanks, length);
+        carriedWord = rest.substr(blanks, length);
         return WordRead::word;
     }
     in.use(blanks);
@@ -45,7 +45,7 @@ WordRead WordReader::readAtTheBlocksEnd() {
 }
 
 WordRead WordReader::readAcrossRefills(std::string_view start) {
-    crossing.assign(start);
+    carryOver.assign(start);
     in.use(start.size());
     for (;;) {
         const InputBuffer::Refill refill = in.refill();
@@ -54,15 +54,15 @@ WordRead WordReader::readAcrossRefills(std::string_view start) {
         }
         const std::string_view rest = in.unused();
         const std::size_t length = wordAtFront(rest);
-        const std::size_t kept = std::min(length, maxWordLength - crossing.size());
-        crossing.append(rest.substr(0, kept));
+        const std::size_t kept = std::min(length, maxWordLength - carryOver.size());
+        carryOver.append(rest.substr(0, kept));
         in.use(kept);
         if (kept < length) {
             return WordRead::tooLong;
         }
         if (refill == InputBuffer::Refill::end || length < rest.size()) {
-            crossing += ' ';  // where a scanner stops, as after a word in the block
-            slowWord = {crossing.data(), crossing.size() - 1};
+            carryOver += ' ';  // where a scanner stops, as after a word in the block
+            carriedWord = {carryOver.data(), carryOver.size() - 1};
             return WordRead::word;
         }
     }

@@ -60,6 +60,6 @@ void Table::displayDetails(OutputBuffer& output) const {
         .text("\nNumber of orders served to the table: ")
         .count(numberOfOrdersServed)
         .text("\nTotal bill of the table: ")
-        .money(totalBill)
+        .general(totalBill)
         .text("\n");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/OutputBuffer.hpp"
+class OutputBuffer;
 
 // The one restaurant table both waiters serve. It validates nothing: the
 // request loop decides what reaches it.

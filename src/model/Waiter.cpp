@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "console/TextWriter.hpp"
+#include "model/Table.hpp"
 
 Waiter::Waiter(Table* sharedTable, std::string nameOfWaiter)
     : table(sharedTable), name(std::move(nameOfWaiter)) {}

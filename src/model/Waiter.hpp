@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console/OutputBuffer.hpp"
-#include "model/Table.hpp"
+class OutputBuffer;
+class Table;
 
 // A named waiter acting on the shared table; it keeps a tip counter that
 // counts order requests taken minus cancellations taken, in 64 bits so that

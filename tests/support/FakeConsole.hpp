@@ -31,10 +31,10 @@ struct FakeSystem {
     std::string written;
     std::size_t consumed = 0;
     std::size_t readsAfterTheEnd = 0;
-    std::size_t givenBack = 0;       // bytes read but handed back unused
+    std::size_t unreadBytes = 0;     // bytes read but handed back unused
     std::vector<std::string> calls;  // "read N", "write N", "write failed", "give back N"
 
-    Transfer read(std::span<char> into) {
+    IoResult read(std::span<char> into) {
         if (interrupt()) {
             return {0, EINTR};
         }
@@ -50,7 +50,7 @@ struct FakeSystem {
         return {count, 0};
     }
 
-    Transfer write(std::string_view bytes) {
+    IoResult write(std::string_view bytes) {
         if (interrupt()) {
             return {0, EINTR};
         }
@@ -68,9 +68,9 @@ struct FakeSystem {
         return {count, 0};
     }
 
-    void giveBack(std::size_t count) {
-        givenBack += count;
-        log("give back ", count);
+    void unread(std::size_t count) {
+        unreadBytes += count;
+        log("unread ", count);
     }
 
   private:
@@ -104,5 +104,5 @@ struct FakeSystem {
 inline Console consoleOver(FakeSystem& system, LineEnds lineEnds = LineEnds::newline) {
     return {[&system](std::span<char> into) { return system.read(into); },
             [&system](std::string_view bytes) { return system.write(bytes); },
-            [&system](std::size_t count) { system.giveBack(count); }, lineEnds};
+            [&system](std::size_t count) { system.unread(count); }, lineEnds};
 }

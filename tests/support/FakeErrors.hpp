@@ -12,7 +12,7 @@
 inline ErrorOutput errorsInto(std::string& errors, CharacterSet characterSet = CharacterSet::utf8) {
     return {[&errors](std::string_view bytes) {
                 errors += bytes;
-                return Transfer{bytes.size(), 0};
+                return IoResult{bytes.size(), 0};
             },
             [characterSet] { return characterSet; }};
 }

@@ -13,7 +13,7 @@ std::string writtenText(Write write) {
     OutputBuffer output(
         [&text](std::string_view bytes) {
             text += bytes;
-            return Transfer{bytes.size(), 0};
+            return IoResult{bytes.size(), 0};
         },
         LineEnds::newline);
     write(output);
