@@ -5,6 +5,7 @@
 # it and the command that installs it. An entry is a program looked for on
 # PATH, or NAME=FILE for a file that must exist.
 foreach(entry IN LISTS TABLE_SERVICE_REQUIRED_TOOLS)
+    unset(present)  # find_program does not search again while it is set
     if(entry MATCHES "^([^=]+)=(.+)$")
         set(tool "${CMAKE_MATCH_1}")
         set(present FALSE)

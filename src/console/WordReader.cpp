@@ -37,7 +37,7 @@ WordRead WordReader::readAtTheBlocksEnd() {
     const std::size_t length = wordAtFront(rest.substr(blanks));
     if (blanks + length < rest.size()) {  // whole in this block, a blank after it
         in.use(blanks + length);
-        carriedWord = rest.substr(blanks, length);
+        slowPathWord = rest.substr(blanks, length);
         return WordRead::word;
     }
     in.use(blanks);
@@ -62,7 +62,7 @@ WordRead WordReader::readAcrossRefills(std::string_view start) {
         }
         if (refill == InputBuffer::Refill::end || length < rest.size()) {
             carryOver += ' ';  // where a scanner stops, as after a word in the block
-            carriedWord = {carryOver.data(), carryOver.size() - 1};
+            slowPathWord = {carryOver.data(), carryOver.size() - 1};
             return WordRead::word;
         }
     }

@@ -50,7 +50,7 @@ class WordReader {
         }
         const WordRead read = readAtTheBlocksEnd();
         if (read == WordRead::word) {
-            scan(carriedWord.data());
+            scan(slowPathWord.data());
         }
         return read;
     }
@@ -97,13 +97,13 @@ class WordReader {
     }();
 
     // A word, or the blanks before it, that reaches the end of the block; a
-    // whole word is left in carriedWord, a blank after it.
+    // whole word is left in slowPathWord, a blank after it.
     WordRead readAtTheBlocksEnd();
     WordRead noWord();
     WordRead readAcrossRefills(std::string_view start);
 
     InputBuffer& in;
-    std::string_view carriedWord;
+    std::string_view slowPathWord;
     std::string carryOver;  // a word that reaches across a refill, and a blank
     bool noMoreWords = false;
 };
