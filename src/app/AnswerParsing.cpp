@@ -30,27 +30,26 @@ std::optional<double> nearestByTheCLibrary(std::string_view decimal) {
 // standard library's from_chars where it has one for double (it takes no
 // plus sign), else the C library's conversion, which alone also tells a tiny
 // value from a huge one.
-TABLE_SERVICE_NOINLINE Payment slowPathPayment(bool isDecimal, std::string_view word) {
+TABLE_SERVICE_NOINLINE std::optional<double> slowPathPayment(bool isDecimal,
+                                                             std::string_view word) {
     if (!isDecimal) {
-        return {};
+        return std::nullopt;
     }
     std::string_view decimal = word;
     if (decimal.front() == '+') {
         decimal.remove_prefix(1);
     }
-    std::optional<double> nearest;
     // The standard library says in its headers whether it has from_chars for
     // double; which way is taken is the library's, not the platform's.
 #if defined(__cpp_lib_to_chars)
     double value = 0.0;
     const char* const end = decimal.data() + decimal.size();
     const auto [ptr, ec] = std::from_chars(decimal.data(), end, value, std::chars_format::general);
-    nearest =
-        ec == std::errc{} && ptr == end ? std::optional(value) : nearestByTheCLibrary(decimal);
-#else
-    nearest = nearestByTheCLibrary(decimal);
+    if (ec == std::errc{} && ptr == end) {
+        return value;
+    }
 #endif
-    return nearest ? Payment{*nearest, true} : Payment{};
+    return nearestByTheCLibrary(decimal);
 }
 
 }  // namespace paymentDetail

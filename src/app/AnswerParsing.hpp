@@ -53,32 +53,15 @@
 // is refused, one too small rounds to zero or the nearest tiny value.
 namespace paymentDetail {
 
-// A payment as its word gives it: the value, and whether the word is one.
-// Kept as a value and a flag, so that no optional value passes from the
-// parser to the dialogue.
-struct Payment {
-    double value = 0.0;
-    bool isPayment = false;
-};
-
 // The slow path, for a word the fast path does not make, given whether the
-// scanner found it a decimal: no payment for a word that is not one or is
-// too large for a double, else the library's conversion.
-[[nodiscard]] Payment slowPathPayment(bool isDecimal, std::string_view word);
+// scanner found it a decimal: nothing for a word that is not one or is too
+// large for a double, else the library's conversion.
+[[nodiscard]] std::optional<double> slowPathPayment(bool isDecimal, std::string_view word);
 
 // The C library's conversion of a decimal, which the slow path takes where
 // the standard library has no from_chars for double; nothing for one too
 // large for a double. Open here so that the tests check it on every library.
 [[nodiscard]] std::optional<double> nearestByTheCLibrary(std::string_view decimal);
-
-// The one choice of the way a payment is made: Clinger's fast path where the
-// decimal is on it, else the slow path.
-inline Payment paymentOf(const DecimalWord& decimal, std::string_view word) {
-    if (isOnFastPath(decimal)) [[likely]] {
-        return {fastPathValue(decimal), true};
-    }
-    return slowPathPayment(decimal.isNumber, word);
-}
 
 }  // namespace paymentDetail
 
@@ -92,21 +75,33 @@ struct CountScan : WordReader::WordScan {
 };
 
 // A payment is read as its word is walked, into the parts of a decimal, and
-// made at once.
+// made at once. Here is the one choice of the way it is made: Clinger's fast
+// path where the decimal is on it, else the slow path. Either way its value
+// is kept as a value and a flag, so that no optional value passes from the
+// parser to the dialogue (the choice made in a function of its own, giving
+// the pair back, costs a paying request 4 instructions).
 class PaymentScan {
   public:
     const char* operator()(const char* wordBegin) {
         DecimalWord decimal;
         const char* const end = scanDecimal(wordBegin, decimal);
-        payment = paymentDetail::paymentOf(decimal,
-                                           {wordBegin, static_cast<std::size_t>(end - wordBegin)});
+        if (isOnFastPath(decimal)) [[likely]] {
+            value = fastPathValue(decimal);
+            isPayment = true;
+        } else {
+            const std::optional<double> payment = paymentDetail::slowPathPayment(
+                decimal.isNumber, {wordBegin, static_cast<std::size_t>(end - wordBegin)});
+            isPayment = payment.has_value();
+            value = payment.value_or(0.0);
+        }
         return end;
     }
     // What the word walked last gives.
     [[nodiscard]] std::optional<double> number() const {
-        return payment.isPayment ? std::optional<double>(payment.value) : std::nullopt;
+        return isPayment ? std::optional<double>(value) : std::nullopt;
     }
 
   private:
-    paymentDetail::Payment payment;
+    double value = 0.0;
+    bool isPayment = false;
 };
