@@ -161,6 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorWrites{"takingNothing", errorWrites(4, 0, FakeSystem::unlimited, true), ""}),
     [](const testing::TestParamInfo<ErrorWrites>& row) { return row.param.label; });
 
+// A bad command line keeps its own status when its diagnostic cannot be
+// written.
+TEST(BadCommandLineErrorTest, FailingToWriteItLeavesTheStatus) {
+    FakeSystem system;
+    FakeSystem errors;
+    errors.room = 0;
+    Console console = consoleOver(system);
+    const ErrorOutput errorOutput{[&errors](std::string_view bytes) { return errors.write(bytes); },
+                                  [] { return CharacterSet::utf8; }};
+    const std::vector<const char*> arguments{"--bogus"};
+    EXPECT_EQ(runTableService(arguments, console, errorOutput, [] { return 0; }),
+              exitStatus::badCommandLine);
+    EXPECT_EQ(errors.calls, std::vector<std::string>{"write failed"});
+}
+
 // Outside UTF-8 an argument's bytes beyond ASCII are all escaped.
 TEST(CommandLineCharacterSetTest, ArgumentIsShownInTheTerminalsCharacterSet) {
     FakeSystem system;
