@@ -202,37 +202,24 @@ TEST(NonBlockingTest, ReadWaitsForInput) {
     EXPECT_EQ(std::string(into.data(), got.count), "Ann");
 }
 
-// A reader that goes while the write waits for room leaves a broken pipe,
-// the write's own failure, not the wait's.
-TEST(NonBlockingTest, WriteToAPipeWhoseReaderGoesIsABrokenPipe) {
-    const auto earlierSignal = std::signal(SIGPIPE, SIG_IGN);
-    DescriptorPair pipe(DescriptorPair::Kind::pipe);
-    ASSERT_TRUE(pipe.made());
-    ASSERT_TRUE(makeNonBlocking(pipe.readEnd()) && makeNonBlocking(pipe.writeEnd()));
-    const std::string filler(65536, 'f');
-    while (write(pipe.writeEnd(), filler.data(), filler.size()) > 0) {
+// A non-blocking pipe that another program left full: a write must wait.
+class FullPipeTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(pipe.made());
+        ASSERT_TRUE(makeNonBlocking(pipe.readEnd()) && makeNonBlocking(pipe.writeEnd()));
+        const std::string filler(65536, 'f');
+        while (write(pipe.writeEnd(), filler.data(), filler.size()) > 0) {
+        }
+        ASSERT_EQ(errno, EAGAIN) << "the pipe is full";
     }
-    ASSERT_EQ(errno, EAGAIN) << "the pipe is full";
-    std::thread reader([&pipe] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        pipe.closeReadEnd();
-    });
-    const IoResult written = writeSome(pipe.writeEnd(), "Bob");
-    reader.join();
-    static_cast<void>(std::signal(SIGPIPE, earlierSignal));
-    EXPECT_EQ(written.error, EPIPE);
-}
 
-TEST(NonBlockingTest, WriteWaitsForRoom) {
-    DescriptorPair pipe(DescriptorPair::Kind::pipe);
-    ASSERT_TRUE(pipe.made());
-    ASSERT_TRUE(makeNonBlocking(pipe.readEnd()) && makeNonBlocking(pipe.writeEnd()));
-    const std::string filler(65536, 'f');
-    while (write(pipe.writeEnd(), filler.data(), filler.size()) > 0) {
-    }
-    ASSERT_EQ(errno, EAGAIN) << "the pipe is full";
+    DescriptorPair pipe{DescriptorPair::Kind::pipe};
+};
+
+TEST_F(FullPipeTest, WriteWaitsForRoom) {
     std::size_t drained = 0;
-    std::thread reader([&pipe, &drained] {
+    std::thread reader([this, &drained] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         drained = drainNow(pipe.readEnd());
     });
@@ -241,6 +228,20 @@ TEST(NonBlockingTest, WriteWaitsForRoom) {
     EXPECT_EQ(written.error, 0);
     EXPECT_EQ(written.count, 3U);
     EXPECT_GT(drained, 0U);
+}
+
+// A reader that goes while the write waits for room leaves a broken pipe,
+// the write's own failure, not the wait's.
+TEST_F(FullPipeTest, ReaderGoingLeavesABrokenPipe) {
+    const auto earlierSignal = std::signal(SIGPIPE, SIG_IGN);
+    std::thread reader([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pipe.closeReadEnd();
+    });
+    const IoResult written = writeSome(pipe.writeEnd(), "Bob");
+    reader.join();
+    static_cast<void>(std::signal(SIGPIPE, earlierSignal));
+    EXPECT_EQ(written.error, EPIPE);
 }
 
 // After the check, the input file's offset is just past the 7 that asked for
