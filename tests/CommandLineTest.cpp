@@ -132,8 +132,7 @@ TEST_P(ErrorWritesTest, LeaveTheStatusAsItWas) {
     system.input = "Ann Bob 6";
     FakeSystem errors = GetParam().errors;
     Console console = consoleOver(system);
-    const ErrorOutput errorOutput{[&errors](std::string_view bytes) { return errors.write(bytes); },
-                                  [] { return CharacterSet::utf8; }};
+    const ErrorOutput errorOutput = errorsOver(errors);
     EXPECT_EQ(runTableService({}, console, errorOutput, [] { return 0; }),
               exitStatus::inputUnusable);
     EXPECT_EQ(errors.written, GetParam().written);
@@ -168,8 +167,7 @@ TEST(BadCommandLineErrorTest, FailingToWriteItLeavesTheStatus) {
     FakeSystem errors;
     errors.room = 0;
     Console console = consoleOver(system);
-    const ErrorOutput errorOutput{[&errors](std::string_view bytes) { return errors.write(bytes); },
-                                  [] { return CharacterSet::utf8; }};
+    const ErrorOutput errorOutput = errorsOver(errors);
     const std::vector<const char*> arguments{"--bogus"};
     EXPECT_EQ(runTableService(arguments, console, errorOutput, [] { return 0; }),
               exitStatus::badCommandLine);

@@ -18,13 +18,18 @@
 
 namespace {
 
-// The document's text with each run of blanks and line ends made one blank,
-// so that a sentence is found wherever its lines break.
-std::string documentText(const std::string& name) {
+// The document's bytes, as the source tree holds them.
+std::string fileText(const std::string& name) {
     std::ifstream file(std::string(TABLE_SERVICE_SOURCE_DIR) + "/" + name, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
-    return std::regex_replace(text.str(), std::regex(R"([ \t\r\n]+)"), " ");
+    return text.str();
+}
+
+// The document's text with each run of blanks and line ends made one blank,
+// so that a sentence is found wherever its lines break.
+std::string documentText(const std::string& name) {
+    return std::regex_replace(fileText(name), std::regex(R"([ \t\r\n]+)"), " ");
 }
 
 // The numbers the pattern's groups match in the text; none where it does not.
@@ -98,9 +103,8 @@ TEST(ManualPageTest, ListsEveryRequest) {
     EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+)"),
               std::vector<std::string>{requestCount});
     // An entry for each, in order, between the menu's sentence and the table's.
-    const std::string menu =
-        text.substr(text.find("numbered requests"),
-                    text.find("The table starts with") - text.find("numbered requests"));
+    const std::size_t menuFrom = text.find("numbered requests");
+    const std::string menu = text.substr(menuFrom, text.find("The table starts with") - menuFrom);
     std::string entries;
     const std::regex entryPattern(R"(\.TP \.B (\d+) )");
     for (std::sregex_iterator entry(menu.begin(), menu.end(), entryPattern);
@@ -124,10 +128,7 @@ struct Example {
 // the lines of the block after "Among the lines".
 Example exampleIn(const std::string& document, const std::string& blockStart,
                   const std::string& blockEnd) {
-    std::ifstream file(std::string(TABLE_SERVICE_SOURCE_DIR) + "/" + document, std::ios::binary);
-    std::ostringstream whole;
-    whole << file.rdbuf();
-    const std::string text = whole.str();
+    const std::string text = fileText(document);
     Example example;
     std::smatch found;
     if (std::regex_search(text, found, std::regex(R"(printf '([^'\\]*)\\e?n' \|)"))) {

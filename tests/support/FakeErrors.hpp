@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "FakeConsole.hpp"
 #include "app/TableService.hpp"
 #include "console/SystemCalls.hpp"
 #include "console/TerminalText.hpp"
@@ -15,4 +16,11 @@ inline ErrorOutput errorsInto(std::string& errors, CharacterSet characterSet = C
                 return IoResult{bytes.size(), 0};
             },
             [characterSet] { return characterSet; }};
+}
+
+// Standard error as the fake system's writes, with their faults, shown in
+// UTF-8.
+inline ErrorOutput errorsOver(FakeSystem& system) {
+    return {[&system](std::string_view bytes) { return system.write(bytes); },
+            [] { return CharacterSet::utf8; }};
 }
