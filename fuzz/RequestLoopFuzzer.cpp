@@ -123,7 +123,7 @@ bool hasPrefix(std::string_view line, std::string_view prefix, std::string_view&
     return true;
 }
 
-bool isBlank(char c) {
+bool separatesWords(char c) {
     return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
 }
 
@@ -303,7 +303,7 @@ void checkReadFailure(const std::string& input, unsigned drawPattern, const Run&
     require(failed.errors == readFailedMessage, "a failed read is reported");
     require(whole.output.starts_with(failed.output),
             "a failed read cuts the output, never alters it");
-    if (input.empty() || isBlank(input.back())) {
+    if (input.empty() || separatesWords(input.back())) {
         require(failed.output == whole.output, "a failure after a blank cuts no word");
     }
 }
@@ -351,7 +351,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(run.output.ends_with(checkEnding), "the check ends the dialogue");
     const std::size_t used = run.consumed - run.unreadBytes;
     require(endsWithCheckRequest(input.substr(0, used)) &&
-                (used == input.size() || isBlank(input[used])),
+                (used == input.size() || separatesWords(input[used])),
             "the check is the last word used, and what follows it is handed back");
     const Run again =
         runOn(input.substr(0, used), drawPattern, FakeSystem::unlimited, bytesPerRead);

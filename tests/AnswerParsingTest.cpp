@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AnswerParsing.hpp"
-#include "app/DecimalWord.hpp"
+#include "app/AnswerScanners.hpp"
+#include "numbers/DecimalWord.hpp"
 #include "console/WordReader.hpp"
 
 namespace {
@@ -160,7 +160,7 @@ TEST_P(PaymentWordTest, AcceptsTheSameWithTheCLibraryAlone) {
 // it, short decimals made on the way and the rest read once it is whole.
 TEST_P(PaymentWordTest, AcceptsTheSameAsItIsFound) {
     const std::string& word = GetParam().word;
-    if (word.empty() || std::any_of(word.begin(), word.end(), WordReader::isBlank)) {
+    if (word.empty() || std::any_of(word.begin(), word.end(), isBlank)) {
         GTEST_SKIP() << "no word the reader finds";
     }
     const ExactWord inBlock(word + '\n');

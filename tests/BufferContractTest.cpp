@@ -76,8 +76,8 @@ TEST(InputBlockEndTest, BytesReadAreFollowedByABlankAndANonBlank) {
     for (const std::string& expected : blocks) {
         ASSERT_EQ(input.refill(), InputBuffer::Refill::more);
         EXPECT_EQ(input.unused(), expected);
-        EXPECT_TRUE(WordReader::isBlank(*input.unusedEnd()));
-        EXPECT_FALSE(WordReader::isBlank(input.unusedEnd()[1]));
+        EXPECT_TRUE(isBlank(*input.unusedEnd()));
+        EXPECT_FALSE(isBlank(input.unusedEnd()[1]));
         input.useUpTo(input.unusedEnd());
     }
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/NumberText.hpp"
+#include "numbers/NumberText.hpp"
 
 namespace {
 

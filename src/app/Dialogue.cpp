@@ -1,6 +1,6 @@
 #include "app/Dialogue.hpp"
 
-#include "app/AnswerParsing.hpp"
+#include "app/AnswerScanners.hpp"
 #include "app/Prompts.hpp"
 #include "console/TextWriter.hpp"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/AnswerParsing.hpp"
+#include "app/AnswerScanners.hpp"
 #include "app/Dialogue.hpp"
 #include "app/Prompts.hpp"
 #include "app/Requests.hpp"
-#include "console/Inlining.hpp"
+#include "base/Inlining.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/Dialogue.hpp"
-#include "console/DecimalDigits.hpp"
+#include "numbers/DecimalDigits.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/Inlining.hpp"
-#include "console/NumberText.hpp"
+#include "base/Inlining.hpp"
+#include "numbers/NumberText.hpp"
 #include "console/OutputBuffer.hpp"
 
 // Writes the pieces of a line, text and numbers, straight into the output

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "base/Blank.hpp"
 #include "console/InputBuffer.hpp"
 
 // The longest word kept; a longer one is too long to be an answer, and memory
@@ -61,12 +61,6 @@ class WordReader {
     // Whether a read has found no word: nothing more will come.
     [[nodiscard]] bool exhausted() const { return noMoreWords; }
 
-    // Space, tab, and the line and page ends.
-    [[nodiscard]] static bool isBlank(char c) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): a byte indexes 256
-        return blankBytes[static_cast<unsigned char>(c)];
-    }
-
     // Walks a word and keeps where it lies, until the next read.
     class WordScan {
       public:
@@ -88,14 +82,6 @@ class WordReader {
     };
 
   private:
-    static constexpr std::array<bool, 256> blankBytes = [] {
-        std::array<bool, 256> blanks{};
-        for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-            blanks.at(static_cast<unsigned char>(blank)) = true;
-        }
-        return blanks;
-    }();
-
     // A word, or the blanks before it, that reaches the end of the block; a
     // whole word is left in slowPathWord, a blank after it.
     WordRead readAtTheBlocksEnd();

@@ -1,6 +1,6 @@
-#include "app/DecimalWord.hpp"
+#include "numbers/DecimalWord.hpp"
 
-#include "console/Inlining.hpp"
+#include "base/Inlining.hpp"
 
 TABLE_SERVICE_NOINLINE ExponentPart scanExponent(const char* at) {
     std::int64_t exponent = 0;
@@ -20,8 +20,8 @@ TABLE_SERVICE_NOINLINE ExponentPart scanExponent(const char* at) {
         exponentWhole = at != exponentFrom;
         exponent = negativeExponent ? -exponent : exponent;
     }
-    const bool isNumber = exponentWhole && WordReader::isBlank(*at);
-    while (!WordReader::isBlank(*at)) {
+    const bool isNumber = exponentWhole && isBlank(*at);
+    while (!isBlank(*at)) {
         ++at;
     }
     return {at, exponent, isNumber};

@@ -11,7 +11,7 @@
 // line. How, and why the amounts are exact: NumberTextDetail.hpp.
 inline constexpr std::size_t longestNumberText = 32;
 
-#include "console/NumberTextDetail.hpp"
+#include "numbers/NumberTextDetail.hpp"
 
 // In decimal, with a minus sign when negative. Inline for the short counts a
 // table mostly has: the call would cost more than their digits.

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/DecimalDigits.hpp"
+#include "numbers/DecimalDigits.hpp"
 
 // A whole number of up to 256 bits, for the compiler to check the number
 // writer's constants against exact powers of two and ten. Compile-time only:

@@ -7,8 +7,8 @@
 #include <compare>
 #include <cstdint>
 
-#include "console/BigWholeNumber.hpp"
-#include "console/NumberText.hpp"
+#include "numbers/BigWholeNumber.hpp"
+#include "numbers/NumberText.hpp"
 
 namespace numberText::checks {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "console/DecimalDigits.hpp"
-#include "console/WordReader.hpp"
+#include "numbers/DecimalDigits.hpp"
+#include "base/Blank.hpp"
 
 // A payment word read once, from its first byte to the blank after it: an
 // optional sign, decimal digits with at most one point among them (one digit
@@ -73,7 +73,7 @@ inline const char* scanDecimal(const char* at, DecimalWord& decimal) {
     decimal.digitCount = digitCount;
     decimal.exponent = -afterPoint;  // each digit after the point divides by ten
     // Most words end with their digits.
-    if (WordReader::isBlank(*at)) [[likely]] {
+    if (isBlank(*at)) [[likely]] {
         decimal.isNumber = digitCount > 0;
         return at;
     }

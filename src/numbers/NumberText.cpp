@@ -1,4 +1,4 @@
-#include "console/NumberText.hpp"
+#include "numbers/NumberText.hpp"
 
 #include <array>
 #include <charconv>
