@@ -7,16 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Prompts.hpp"
+#include "app/DialogueLines.hpp"
 #include "app/Requests.hpp"
 
 namespace {
 
-// A prompt's line, without the line ends around it.
+// A prompt's line, without its line end.
 constexpr std::string_view lineOf(std::string_view prompt) {
-    while (prompt.front() == '\n') {
-        prompt.remove_prefix(1);
-    }
     return prompt.substr(0, prompt.find('\n'));
 }
 // The menu ends in its last request's line, then an empty line.
@@ -28,7 +25,7 @@ constexpr std::string_view lastMenuItem = [] {
 // The lines after which the program waits for an answer: its prompts, and
 // the menu's closing empty line, recognised by the line before it.
 bool isPrompt(std::string_view line) {
-    return std::any_of(prompts::every.begin(), prompts::every.end(),
+    return std::any_of(lines::prompts.begin(), lines::prompts.end(),
                        [line](std::string_view prompt) { return lineOf(prompt) == line; });
 }
 

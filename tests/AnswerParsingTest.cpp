@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/AnswerScanners.hpp"
-#include "numbers/DecimalWord.hpp"
 #include "console/WordReader.hpp"
+#include "numbers/DecimalWord.hpp"
 
 namespace {
 

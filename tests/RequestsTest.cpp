@@ -204,7 +204,7 @@ TEST(MenuNumberTest, EveryDigitIsPut) {
                                                   {100, "100"},
                                                   {2147483647, "2147483647"}}) {
         std::string put;
-        menuDetail::putDecimal([&put](std::string_view digit) { put += digit; }, number);
+        putDecimal([&put](std::string_view digit) { put += digit; }, number);
         EXPECT_EQ(put, text);
     }
 }

@@ -1,7 +1,7 @@
 #include "app/Dialogue.hpp"
 
 #include "app/AnswerScanners.hpp"
-#include "app/Prompts.hpp"
+#include "app/DialogueLines.hpp"
 #include "console/TextWriter.hpp"
 
 Dialogue::Dialogue(InputBuffer& input, OutputBuffer& output) : words(input), out(output) {}
@@ -28,7 +28,7 @@ std::optional<Number> Dialogue::readNumber() {
     }
     const std::optional<Number> number = read == WordRead::tooLong ? std::nullopt : scan.number();
     if (!number) {
-        write("Please enter a valid number\n");
+        write(lines::notANumber);
     }
     return number;
 }
@@ -38,9 +38,6 @@ std::optional<int> Dialogue::askCount(std::string_view prompt) {
 }
 
 std::optional<double> Dialogue::askPayment(double totalBill) {
-    TextWriter(out)
-        .text("The total bill of the table is ")
-        .general(totalBill)
-        .text(prompts::paymentAfterTheBill);
+    TextWriter(out).text(lines::billShown).general(totalBill).text(lines::afterTheBill);
     return readNumber<double, PaymentScan>();
 }

@@ -6,7 +6,7 @@
 
 #include "app/AnswerScanners.hpp"
 #include "app/Dialogue.hpp"
-#include "app/Prompts.hpp"
+#include "app/DialogueLines.hpp"
 #include "app/Requests.hpp"
 #include "base/Inlining.hpp"
 #include "model/Table.hpp"
@@ -39,11 +39,11 @@ TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer&
     Dialogue dialogue(input, output);
     Table sharedTable(Table::openingPeople, Table::openingBill, Table::openingOrders);
     SessionEnding ending = SessionEnding::inputEnded;
-    const auto nameOfWaiter1 = askName(dialogue, prompts::firstName, ending);
+    const auto nameOfWaiter1 = askName(dialogue, lines::firstName, ending);
     if (!nameOfWaiter1) {
         return ending;
     }
-    const auto nameOfWaiter2 = askName(dialogue, prompts::secondName, ending);
+    const auto nameOfWaiter2 = askName(dialogue, lines::secondName, ending);
     if (!nameOfWaiter2) {
         return ending;
     }
@@ -67,7 +67,7 @@ TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer&
         Waiter& waiter = waiterOnDuty == 1 ? waiter1 : waiter2;
         const Request* const request = findRequest(requestId);
         if (request == nullptr) {
-            dialogue.write("Please enter a valid request id\n");
+            dialogue.write(lines::notARequest);
         } else if (request->handler(service, waiter) == AfterRequest::sessionOver) {
             return SessionEnding::checkRequested;
         }

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "app/Prompts.hpp"
+#include "app/DialogueLines.hpp"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 bool refusedAsOutOfRange(const Dialogue& dialogue, int count, std::int64_t change) {
     const std::int64_t result = count + change;
     if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max()) {
-        dialogue.write("This count would take the table out of range\n");
+        dialogue.write(lines::outOfRange);
         return true;
     }
     return false;
@@ -41,11 +41,11 @@ AfterRequest handleCount(Service& service, Waiter& waiterOnDuty) {
     return AfterRequest::menuAgain;
 }
 
-constexpr CountRequest seating{prompts::peopleAdded, &Table::getNumberOfPeople, 1,
+constexpr CountRequest seating{lines::peopleAdded, &Table::getNumberOfPeople, 1,
                                &Waiter::addPerson};
-constexpr CountRequest ordering{prompts::ordersAdded, &Table::getNumberOfOrdersServed, 1,
+constexpr CountRequest ordering{lines::ordersAdded, &Table::getNumberOfOrdersServed, 1,
                                 &Waiter::addOrder};
-constexpr CountRequest cancelling{prompts::ordersCancelled, &Table::getNumberOfOrdersServed, -1,
+constexpr CountRequest cancelling{lines::ordersCancelled, &Table::getNumberOfOrdersServed, -1,
                                   &Waiter::cancelOrder};
 
 }  // namespace
@@ -64,17 +64,17 @@ AfterRequest cancelOrders(Service& service, Waiter& waiterOnDuty) {
 
 AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {
     Dialogue& dialogue = service.dialogue;
-    const auto numberOfPeopleToBeRemoved = dialogue.askCount(prompts::peopleRemoved);
+    const auto numberOfPeopleToBeRemoved = dialogue.askCount(lines::peopleRemoved);
     if (!numberOfPeopleToBeRemoved) {
         return AfterRequest::menuAgain;
     }
     const int numberOfPeople = service.sharedTable.getNumberOfPeople();
     if (*numberOfPeopleToBeRemoved > numberOfPeople) {
-        dialogue.write("Number of leaving people cannot exceed number of people in the table\n");
+        dialogue.write(lines::tooManyLeaving);
         return AfterRequest::menuAgain;
     }
     if (*numberOfPeopleToBeRemoved == numberOfPeople) {
-        dialogue.write("You should select option 7 if everybody in the table is leaving\n");
+        dialogue.write(lines::everybodyLeaving<checkRequestNumber>);
         return AfterRequest::menuAgain;
     }
     // Fewer than are seated leave at least one: only a negative count can
@@ -89,7 +89,7 @@ AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {
         return AfterRequest::menuAgain;
     }
     if (*partialPay > totalBill || *partialPay < 0) {
-        dialogue.write("The partial pay neither exceed the total bill nor be negative\n");
+        dialogue.write(lines::badPayment);
         return AfterRequest::menuAgain;
     }
     waiterOnDuty.removePerson(*numberOfPeopleToBeRemoved, *partialPay);

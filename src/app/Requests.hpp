@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/Dialogue.hpp"
-#include "numbers/DecimalDigits.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
+#include "numbers/DecimalDigits.hpp"
 
 // What a request works on: the dialogue, the shared table and both waiters.
 struct Service {
@@ -41,6 +41,9 @@ struct Request {
     RequestHandler handler;
 };
 
+// The request that ends the session, which a refusal names.
+inline constexpr int checkRequestNumber = 7;
+
 // Every request, in the menu's order. A new request is a row here and its
 // handler; the menu, the dispatch, the fuzzer's knowledge of the menu and the
 // bench's replay maker follow from this table. The tests' menu is written out
@@ -52,7 +55,7 @@ inline constexpr std::array requests{
     Request{4, "Cancel order from the table", &cancelOrders},
     Request{5, "Display tip of the waiters", &displayTips},
     Request{6, "Display table details", &displayTable},
-    Request{7, "Request check", &requestCheck},
+    Request{checkRequestNumber, "Request check", &requestCheck},
 };
 
 // Numbered 1, 2, 3 and on in order, so that a number finds its row by index.
@@ -75,20 +78,6 @@ namespace menuDetail {
 
 inline constexpr std::string_view heading = "\nPlease enter the request from the waiter \n";
 inline constexpr std::string_view separator = " - ";
-
-// Hands the number's decimal digits (it is not negative) to `put`, the
-// first first.
-template <typename Put>
-constexpr void putDecimal(const Put& put, int number) {
-    int power = 1;  // of ten, the first digit's
-    while (number / power >= decimalBase) {
-        power *= decimalBase;
-    }
-    for (; power > 0; power /= decimalBase) {
-        const char digit = static_cast<char>('0' + number / power % decimalBase);
-        put(std::string_view(&digit, 1));
-    }
-}
 
 // Hands the menu to `put` piece by piece: an empty line, the heading (ending
 // in a blank), a line for each request ("3 - Add order to the table"), then

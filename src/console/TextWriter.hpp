@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/Inlining.hpp"
-#include "numbers/NumberText.hpp"
 #include "console/OutputBuffer.hpp"
+#include "numbers/NumberText.hpp"
 
 // Writes the pieces of a line, text and numbers, straight into the output
 // buffer's block. It holds the buffer's room while it lives, in local

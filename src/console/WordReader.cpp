@@ -9,13 +9,12 @@ static_assert(InputBuffer::capacity <= maxWordLength);
 namespace {
 
 std::size_t blanksAtFront(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::find_if_not(text.begin(), text.end(), isBlank) - text.begin());
+    return static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), isBlank) -
+                                    text.begin());
 }
 
 std::size_t wordAtFront(std::string_view text) {
-    return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isBlank) -
-                                    text.begin());
+    return static_cast<std::size_t>(std::find_if(text.begin(), text.end(), isBlank) - text.begin());
 }
 
 }  // namespace

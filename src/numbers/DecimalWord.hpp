@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "numbers/DecimalDigits.hpp"
 #include "base/Blank.hpp"
+#include "numbers/DecimalDigits.hpp"
 
 // A payment word read once, from its first byte to the blank after it: an
 // optional sign, decimal digits with at most one point among them (one digit

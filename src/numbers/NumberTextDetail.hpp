@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#include "numbers/DecimalDigits.hpp"
 #include "base/Inlining.hpp"
+#include "numbers/DecimalDigits.hpp"
 
 // The pieces of NumberText.hpp's writers. Include that header, not this one.
 // The compiler checks each constant below over its whole range, once, in
