@@ -18,9 +18,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "FakeConsole.hpp"
 #include "FakeErrors.hpp"
+#include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
 #include "app/Requests.hpp"
 #include "app/TableService.hpp"
@@ -28,59 +30,36 @@
 
 namespace {
 
-// The number of the request that ends the session; 0 if none did. At run
-// time: not every compiler compares functions' addresses in a constant.
-int checkRequestNumber() {
-    for (const Request& request : requests) {
-        if (request.handler == &requestCheck) {
-            return request.number;
-        }
-    }
-    return 0;
-}
-
-// The menu's lines are the request table's; every other line is written out
-// again rather than taken from the program, so that a changed line is
-// caught (the tests' transcript checks the menu's).
-std::set<std::string_view> programsFixedLines() {
-    std::set<std::string_view> lines{
-        "",
-        "Please enter the name of the first waiter",
-        "Please enter the name of the second waiter",
-        "How many people will be added to the table",
-        "How many people will be removed from the table",
-        "Enter the number of orders that will be added to the table",
-        "Enter the number of orders that will be canceled from the table",
-        "How much will be paid from the total bill?",
-        "Number of leaving people cannot exceed number of people in the table",
-        "You should select option 7 if everybody in the table is leaving",
-        "The partial pay neither exceed the total bill nor be negative",
-        "Please enter a valid request id",
-        "Please enter a valid number",
-        "This count would take the table out of range",
-        "Total bill is charged from the table",
-    };
-    for (std::string_view menu = menuText; !menu.empty();) {
-        const std::size_t end = menu.find('\n');
-        lines.insert(menu.substr(0, end));
-        menu.remove_prefix(end + 1);
+// The program's lines, as the tests' transcript has them: every line written
+// whole, and the empty line.
+std::set<std::string> programsWholeLines() {
+    std::set<std::string> lines{""};
+    for (std::string& line : transcript::wholeLines()) {
+        lines.insert(std::move(line));
     }
     return lines;
 }
-const std::set<std::string_view> fixedLines = programsFixedLines();
+const std::set<std::string> wholeLines = programsWholeLines();
 
-const std::string inputEndedMessage = "table-service: input ended before the check was requested\n";
-const std::string outputFailedMessage =
-    "table-service: cannot write to standard output: No space left on device\n";
-const std::string nameTooLongMessage =
-    "table-service: a waiter's name may be at most 65536 bytes long\n";
-const std::string readFailedMessage =
-    "table-service: cannot read standard input: Input/output error\n";
-const std::string checkEnding = std::string(menuText) + "Total bill is charged from the table\n";
+const std::string outputFailedMessage = transcript::cannotWrite("No space left on device");
+const std::string readFailedMessage = transcript::cannotRead("Input/output error");
+const std::string checkEnding = transcript::menu + transcript::charge;
 
 void require(bool holds, const char* property) {
     if (!holds) {
         static_cast<void>(std::fprintf(stderr, "property broken: %s\n", property));
+        std::abort();
+    }
+}
+
+// A line that is none of the program's: named, and where its copy is kept.
+void requireProgramLine(bool holds, std::string_view line) {
+    if (!holds) {
+        static_cast<void>(std::fprintf(
+            stderr,
+            "property broken: every line is the program's own: \"%.*s\" is none of the lines "
+            "of tests/support/Transcript.hpp\n",
+            static_cast<int>(line.size()), line.data()));
         std::abort();
     }
 }
@@ -115,6 +94,11 @@ bool isBillText(std::string_view text) {
     return shown.str() == text;
 }
 
+// A line of the transcript, without its line end.
+std::string_view lineOf(const std::string& text) {
+    return std::string_view(text).substr(0, text.find('\n'));
+}
+
 bool hasPrefix(std::string_view line, std::string_view prefix, std::string_view& rest) {
     if (!line.starts_with(prefix)) {
         return false;
@@ -128,7 +112,7 @@ bool separatesWords(char c) {
 }
 
 // Whether the last word of the text is a request for the check (for the
-// check numbered 7: "7", "+07").
+// check numbered 7: "7", "+07"), whose number is the request table's.
 bool endsWithCheckRequest(std::string_view text) {
     const std::size_t lastNonBlank = text.find_last_not_of(" \t\n\v\f\r");
     text = text.substr(0, lastNonBlank == std::string_view::npos ? 0 : lastNonBlank + 1);
@@ -138,7 +122,7 @@ bool endsWithCheckRequest(std::string_view text) {
         word.remove_prefix(1);
     }
     word.remove_prefix(std::min(word.find_first_not_of('0'), word.size()));
-    return word == std::to_string(checkRequestNumber());
+    return word == std::to_string(checkRequestNumber);
 }
 
 // Follows the dialogue line by line and checks what any sequence of accepted
@@ -152,20 +136,20 @@ class TableInvariants {
             acceptedOrderRequests += pending;
         }
         pending = 0;
-        if (line == "Enter the number of orders that will be added to the table") {
+        if (line == lineOf(transcript::orderPrompt)) {
             pending = 1;
-        } else if (line == "Enter the number of orders that will be canceled from the table") {
+        } else if (line == lineOf(transcript::cancelPrompt)) {
             pending = -1;
         }
         std::string_view rest;
-        if (hasPrefix(line, "Number of orders served to the table: ", rest)) {
+        if (hasPrefix(line, transcript::ordersShown, rest)) {
             ordersServed = parsed(rest);
-        } else if (hasPrefix(line, "Total bill of the table: ", rest)) {
+        } else if (hasPrefix(line, transcript::tableBillShown, rest)) {
             // The shown bill is rounded to six digits.
             const double limit = Table::pricePerOrder * static_cast<double>(ordersServed);
             require(doubleOf(rest).value_or(0.0) <= limit + std::abs(limit) * 1e-5,
                     "the bill stays within the price of the orders served");
-        } else if (line.starts_with("Tip of waiter ")) {
+        } else if (line.starts_with(transcript::tipShown)) {
             const auto tip = parsed(line.substr(line.rfind(' ') + 1));
             if (firstTipSeen) {
                 require(firstTip + tip == acceptedOrderRequests,
@@ -199,19 +183,19 @@ struct Names {
 
 bool isProgramLine(std::string_view line, const Names& names) {
     std::string_view rest;
-    if (fixedLines.contains(line)) {
+    if (wholeLines.contains(std::string(line))) {
         return true;
     }
-    if (hasPrefix(line, "Number of person in the table: ", rest) ||
-        hasPrefix(line, "Number of orders served to the table: ", rest)) {
+    if (hasPrefix(line, transcript::peopleShown, rest) ||
+        hasPrefix(line, transcript::ordersShown, rest)) {
         return isCountText(rest);
     }
-    if (hasPrefix(line, "Total bill of the table: ", rest) ||
-        hasPrefix(line, "The total bill of the table is ", rest)) {
+    if (hasPrefix(line, transcript::tableBillShown, rest) ||
+        hasPrefix(line, transcript::billShown, rest)) {
         return isBillText(rest);
     }
     for (const std::string& name : {names.first, names.second}) {
-        if (hasPrefix(line, "Tip of waiter " + name + ": ", rest) && isCountText(rest)) {
+        if (hasPrefix(line, transcript::tipShown + name + ": ", rest) && isCountText(rest)) {
             return true;
         }
     }
@@ -293,7 +277,7 @@ void checkOutputFailure(const std::string& input, unsigned drawPattern, const Ru
 // ended there, and acts on no word the failure cut.
 void checkReadFailure(const std::string& input, unsigned drawPattern, const Run& whole) {
     const Run failed = runOn(input, drawPattern, FakeSystem::unlimited, FakeSystem::unlimited, EIO);
-    if (failed.status == exitStatus::success || whole.errors == nameTooLongMessage) {
+    if (failed.status == exitStatus::success || whole.errors == transcript::nameTooLong) {
         require(failed.status == whole.status && failed.output == whole.output &&
                     failed.errors == whole.errors,
                 "a failure after what ended the run changes nothing");
@@ -331,16 +315,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view lines = run.output;
     while (!lines.empty()) {
         const std::string_view line = lines.substr(0, lines.find('\n'));
-        require(isProgramLine(line, names), "every line is the program's own");
+        requireProgramLine(isProgramLine(line, names), line);
         invariants.follow(line);
         lines.remove_prefix(line.size() + 1);
     }
 
     if (run.status == exitStatus::inputUnusable) {
-        if (run.errors == nameTooLongMessage) {
+        if (run.errors == transcript::nameTooLong) {
             return 0;
         }
-        require(run.errors == inputEndedMessage, "end of input is reported");
+        require(run.errors == transcript::inputEnded, "end of input is reported");
         std::string word;
         std::istringstream rest(input.substr(std::min(run.consumed, input.size())));
         require(!(rest >> word), "input had really ended");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeConsole.hpp"
+#include "Transcript.hpp"
 #include "app/Dialogue.hpp"
 #include "console/Console.hpp"
 #include "console/OutputBuffer.hpp"
@@ -107,7 +108,7 @@ TEST(DialogueAfterFailedOutputTest, ReadsNoName) {
     WordReader::WordScan name;
     ASSERT_EQ(dialogue.readName(name), WordRead::word);
     EXPECT_EQ(name.word(), "Ann");
-    dialogue.write("Please enter the name of the second waiter\n");
+    dialogue.write(transcript::secondNamePrompt);
     EXPECT_FALSE(console.output().flush());
     EXPECT_EQ(dialogue.readName(name), WordRead::none);
 }

@@ -139,8 +139,6 @@ TEST_P(ErrorWritesTest, LeaveTheStatusAsItWas) {
     EXPECT_EQ(system.written, transcript::session({transcript::openingDetails}));
 }
 
-const std::string inputEnded = "table-service: input ended before the check was requested\n";
-
 FakeSystem errorWrites(std::size_t bytesPerWrite, int interruptions, std::size_t room,
                        bool takeNothing = false) {
     FakeSystem errors;
@@ -154,9 +152,11 @@ FakeSystem errorWrites(std::size_t bytesPerWrite, int interruptions, std::size_t
 INSTANTIATE_TEST_SUITE_P(
     Errors, ErrorWritesTest,
     testing::Values(
-        ErrorWrites{"threeBytesAWrite", errorWrites(3, 0, FakeSystem::unlimited), inputEnded},
-        ErrorWrites{"interrupted", errorWrites(5, 2, FakeSystem::unlimited), inputEnded},
-        ErrorWrites{"fullPartWay", errorWrites(4, 0, 10), inputEnded.substr(0, 10)},
+        ErrorWrites{"threeBytesAWrite", errorWrites(3, 0, FakeSystem::unlimited),
+                    transcript::inputEnded},
+        ErrorWrites{"interrupted", errorWrites(5, 2, FakeSystem::unlimited),
+                    transcript::inputEnded},
+        ErrorWrites{"fullPartWay", errorWrites(4, 0, 10), transcript::inputEnded.substr(0, 10)},
         ErrorWrites{"takingNothing", errorWrites(4, 0, FakeSystem::unlimited, true), ""}),
     [](const testing::TestParamInfo<ErrorWrites>& row) { return row.param.label; });
 

@@ -57,8 +57,7 @@ TEST_P(BrokenConsoleTest, StopsWithTheSystemsReason) {
     EXPECT_EQ(run.errors, GetParam().errors);
 }
 
-const std::string noSpace =
-    "table-service: cannot write to standard output: No space left on device\n";
+const std::string noSpace = cannotWrite("No space left on device");
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, BrokenConsoleTest,
@@ -82,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       session({openingDetails}) + inputEnded, "", false},
         // A name that never ends is refused at the limit, not read on.
         BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1, firstNamePrompt,
-                      "table-service: a waiter's name may be at most 65536 bytes long\n", false}),
+                      nameTooLong, false}),
     [](const testing::TestParamInfo<BrokenConsole>& row) { return row.param.label; });
 
 // What follows the check in a file is left to the next reader of it.
@@ -417,8 +416,7 @@ TEST_P(HugeWordTest, IsAnsweredInBoundedMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prompts, HugeWordTest,
-    testing::Values(HugeWord{"name", "", " Bob 7", 1, firstNamePrompt,
-                             "table-service: a waiter's name may be at most 65536 bytes long\n"},
+    testing::Values(HugeWord{"name", "", " Bob 7", 1, firstNamePrompt, nameTooLong},
                     HugeWord{"request", "Ann Bob ", " 6 7", 0,
                              session({invalidRequest, openingDetails}) + charge, ""},
                     HugeWord{"count", "Ann Bob 3 ", " 6 7", 0,

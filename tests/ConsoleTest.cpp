@@ -25,8 +25,7 @@ const std::string everyRequestOutput =
     session({seatPrompt, leavePrompt + billIs(openingBill) + payPrompt, orderPrompt, cancelPrompt,
              tips("0", "0"), details("5", "8", billAfter(8, 12.5)), invalidRequest}) +
     charge;
-const std::string noSpace =
-    "table-service: cannot write to standard output: No space left on device\n";
+const std::string noSpace = cannotWrite("No space left on device");
 
 InProcessRun runEveryRequest(FakeSystem system) {
     system.input = everyRequest;
@@ -147,7 +146,7 @@ TEST(FullDeviceTest, WriteThatTakesNothingFailsTheOutput) {
     system.writesTakeNothing = true;
     const InProcessRun run = runEveryRequest(system);
     EXPECT_EQ(run.status, exitStatus::outputFailed);
-    EXPECT_EQ(run.errors, "table-service: cannot write to standard output: Input/output error\n");
+    EXPECT_EQ(run.errors, cannotWrite("Input/output error"));
     EXPECT_EQ(run.system.calls, std::vector<std::string>{"write 0"});
 }
 
@@ -200,7 +199,7 @@ TEST_P(BufferBoundaryTest, LosesAndRepeatsNothing) {
     };
     // Held after the first write: the second prompt, the menu, then the tip line.
     const std::ptrdiff_t before =
-        sized(firstScreen) - sized(firstNamePrompt) + sized("Tip of waiter : 0\n");
+        sized(firstScreen) - sized(firstNamePrompt) + sized(tipLine("", "0"));
     const auto nameLength = static_cast<std::size_t>(
         static_cast<std::ptrdiff_t>(OutputBuffer::capacity) - before + GetParam().past);
     const std::string name(nameLength, 'n');
@@ -255,7 +254,7 @@ TEST(InputBlockTest, WordAcrossTwoBlocksIsReadWhole) {
 TEST(InputBlockTest, EndlessNameStopsAtTheLimit) {
     const InProcessRun run = runLoop(std::string(8 * InputBuffer::capacity, 'n'), always(1));
     EXPECT_EQ(run.status, exitStatus::inputUnusable);
-    EXPECT_EQ(run.errors, "table-service: a waiter's name may be at most 65536 bytes long\n");
+    EXPECT_EQ(run.errors, nameTooLong);
     EXPECT_EQ(run.system.consumed, 2 * InputBuffer::capacity);
 }
 

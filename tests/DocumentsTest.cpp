@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "InProcessRun.hpp"
+#include "Transcript.hpp"
 #include "app/Requests.hpp"
 #include "model/Table.hpp"
 
@@ -176,12 +177,12 @@ TEST(ManualPageTest, ExampleLinesAreWhatTheProgramWrites) {
 // The messages the README quotes are the program's own.
 TEST(ReadmeTest, QuotesTheProgramsRefusals) {
     const InProcessRun run = runLoop("Ann Bob 0 1 x 1 2147483647 7", always(1));
-    for (const char* message : {"Please enter a valid request id", "Please enter a valid number",
-                                "This count would take the table out of range"}) {
-        EXPECT_NE(documentText("README.md").find(std::string("`") + message + "`"),
-                  std::string::npos)
-            << message;
-        EXPECT_NE(run.output.find(std::string(message) + "\n"), std::string::npos) << message;
+    for (const std::string& line :
+         {transcript::invalidRequest, transcript::invalidNumber, transcript::outOfRange}) {
+        const std::string message = line.substr(0, line.size() - 1);
+        EXPECT_NE(documentText("README.md").find("`" + message + "`"), std::string::npos)
+            << "README.md does not quote the program's line \"" << message << "\"";
+        EXPECT_NE(run.output.find(line), std::string::npos) << message;
     }
 }
 

@@ -72,7 +72,6 @@ std::string requestAcrossBlocks() {
 
 const std::string longestName(wordLimit, 'n');
 const std::string tooLongName(wordLimit + 1, 'n');
-const std::string nameTooLong = "table-service: a waiter's name may be at most 65536 bytes long\n";
 const std::string control = "\x01\x1b[2J\x7f";
 const std::string notUtf8 = "\xff\xfe\xc3\x28";
 const std::string withNul("A\0B", 3);
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  session({tipLines(longestName, longestName)}) + charge),
         Hostile{"firstNameTooLong", tooLongName + " Bob 5 7", firstNamePrompt, 1, nameTooLong},
         Hostile{"secondNameTooLong", "Ann " + tooLongName + " 5 7",
-                firstNamePrompt + "Please enter the name of the second waiter\n", 1, nameTooLong},
+                firstNamePrompt + secondNamePrompt, 1, nameTooLong},
         answered("longestRequest", "Ann Bob " + padded("7", wordLimit), firstScreen + charge),
         answered("requestTooLong", "Ann Bob " + padded("6", wordLimit + 1) + " 7",
                  session({invalidRequest}) + charge),

@@ -31,7 +31,6 @@ void PrintTo(const Cut& row, std::ostream* os) {
     *os << row.label;
 }
 
-const std::string secondNamePrompt = "Please enter the name of the second waiter\n";
 const std::string askedToPay = firstScreen + leavePrompt + billIs(openingBill) + payPrompt;
 
 const auto cuts = testing::Values(
@@ -79,7 +78,7 @@ TEST_P(InputFailureTest, StopsWithTheSystemsReason) {
     EXPECT_EQ(run.output, GetParam().outputWhenCut.value_or(GetParam().output));
     EXPECT_EQ(run.drawsMade,
               GetParam().outputWhenCut ? GetParam().drawsWhenCut : GetParam().drawsMade);
-    EXPECT_EQ(run.errors, "table-service: cannot read standard input: Input/output error\n");
+    EXPECT_EQ(run.errors, cannotRead("Input/output error"));
     EXPECT_EQ(run.system.readsAfterTheEnd, 1U) << "a failed read is not tried again";
 }
 
@@ -94,7 +93,7 @@ TEST(InputFailureTest, CutsAWordTooLongToKeep) {
     const InProcessRun run = runInProcess(system, always(1));
     EXPECT_EQ(run.status, exitStatus::inputUnusable);
     EXPECT_EQ(run.output, firstScreen + orderPrompt);
-    EXPECT_EQ(run.errors, "table-service: cannot read standard input: Input/output error\n");
+    EXPECT_EQ(run.errors, cannotRead("Input/output error"));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
     const std::string paymentQuestion = billIs(openingBill) + payPrompt;
     ChildProcess child(program);
     converse(child, {{"", firstNamePrompt},
-                     {"Ann\n", "Please enter the name of the second waiter\n"},
+                     {"Ann\n", secondNamePrompt},
                      {"Bob\n", menu},
                      {"1\n", seatPrompt},
                      {"2\n", menu},
@@ -163,7 +163,7 @@ TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
 TEST(LockstepTest, NamesOnOneLineThenTheInputEnds) {
     ChildProcess child(program);
     converse(child, {{"", firstNamePrompt},
-                     {"Ann Bob\n", "Please enter the name of the second waiter\n" + menu},
+                     {"Ann Bob\n", secondNamePrompt + menu},
                      {"6\n", openingDetails + menu}});
     expectEnd(child, 1, inputEnded);
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "Transcript.hpp"
 #include "WrittenText.hpp"
 #include "model/Table.hpp"
 
@@ -16,10 +17,7 @@ std::string detailsOf(const Table& table) {
 
 TEST(TableTest, DisplaysItsThreeDetailLines) {
     const Table table(4, 50.0, 5);
-    EXPECT_EQ(detailsOf(table),
-              "Number of person in the table: 4\n"
-              "Number of orders served to the table: 5\n"
-              "Total bill of the table: 50\n");
+    EXPECT_EQ(detailsOf(table), transcript::details("4", "5", "50"));
 }
 
 struct TableChange {
@@ -89,10 +87,7 @@ class BillFormatTest : public testing::TestWithParam<BillFormat> {};
 
 TEST_P(BillFormatTest, ShowsTheBillInDefaultFloatingPointFormat) {
     const Table table(-3, GetParam().bill, 0);
-    EXPECT_EQ(detailsOf(table), std::string("Number of person in the table: -3\n"
-                                            "Number of orders served to the table: 0\n"
-                                            "Total bill of the table: ") +
-                                    GetParam().shown + "\n");
+    EXPECT_EQ(detailsOf(table), transcript::details("-3", "0", GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(

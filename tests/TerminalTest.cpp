@@ -19,7 +19,7 @@ constexpr char endOfInput = '\x04';  // Ctrl-D, the terminal's end-of-file chara
 TEST(TerminalTest, AnswersEachTypedLineBeforeTheNext) {
     ChildProcess child(program, ProgramOptions{.arguments = {}, .terminal = true});
     converse(child, {{"", firstNamePrompt},
-                     {"Ann\n", "Please enter the name of the second waiter\n"},
+                     {"Ann\n", secondNamePrompt},
                      {"Bob\n", menu},
                      {"3\n", orderPrompt},
                      {"2\n", menu},
@@ -33,7 +33,7 @@ TEST(TerminalTest, AnswersEachTypedLineBeforeTheNext) {
 TEST(TerminalTest, EndOfInputIsFinal) {
     ChildProcess child(program, ProgramOptions{.arguments = {}, .terminal = true});
     converse(child, {{"", firstNamePrompt},
-                     {"Ann Bob\n", "Please enter the name of the second waiter\n" + menu},
+                     {"Ann Bob\n", secondNamePrompt + menu},
                      {std::string("6") + endOfInput, ""},
                      {std::string(1, endOfInput), openingDetails + menu}});
     static_cast<void>(child.send("7\n", stepLimit));

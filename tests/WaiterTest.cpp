@@ -3,6 +3,7 @@
 #include <future>
 #include <string>
 
+#include "Transcript.hpp"
 #include "WrittenText.hpp"
 #include "model/Table.hpp"
 #include "model/Waiter.hpp"
@@ -21,20 +22,20 @@ class WaiterTest : public testing::Test {
 };
 
 TEST_F(WaiterTest, FreshWaiterHasNoTip) {
-    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 0\n");
+    EXPECT_EQ(tipLineOf(ann), transcript::tipLine("Ann", "0"));
 }
 
 TEST_F(WaiterTest, TipCountsOrderRequestsNotOrders) {
     ann.addOrder(5);
     ann.cancelOrder(2);
-    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 0\n");
+    EXPECT_EQ(tipLineOf(ann), transcript::tipLine("Ann", "0"));
     EXPECT_EQ(table.getNumberOfOrdersServed(), 8);
     EXPECT_EQ(table.getTotalBill(), 80.0);
 
     ann.addOrder(0);
-    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 1\n");
+    EXPECT_EQ(tipLineOf(ann), transcript::tipLine("Ann", "1"));
     bob.cancelOrder(0);
-    EXPECT_EQ(tipLineOf(bob), "Tip of waiter Bob: -1\n");
+    EXPECT_EQ(tipLineOf(bob), transcript::tipLine("Bob", "-1"));
 }
 
 TEST_F(WaiterTest, PeopleLeaveAgainstAPartialPayment) {
@@ -47,11 +48,9 @@ TEST_F(WaiterTest, PeopleLeaveAgainstAPartialPayment) {
 
 TEST_F(WaiterTest, CheckChargesAndEmptiesTheTable) {
     EXPECT_EQ(writtenText([this](OutputBuffer& output) { bob.requestCheck(output); }),
-              "Total bill is charged from the table\n");
+              transcript::charge);
     EXPECT_EQ(writtenText([this](OutputBuffer& output) { table.displayDetails(output); }),
-              "Number of person in the table: 0\n"
-              "Number of orders served to the table: 0\n"
-              "Total bill of the table: 0\n");
+              transcript::details("0", "0", "0"));
 }
 
 TEST_F(WaiterTest, BothWaitersServeTheSameTable) {
@@ -59,8 +58,8 @@ TEST_F(WaiterTest, BothWaitersServeTheSameTable) {
     bob.removePerson(2, 80.0);
     EXPECT_EQ(table.getNumberOfPeople(), 2);
     EXPECT_EQ(table.getTotalBill(), 0.0);
-    EXPECT_EQ(tipLineOf(ann), "Tip of waiter Ann: 1\n");
-    EXPECT_EQ(tipLineOf(bob), "Tip of waiter Bob: 0\n");
+    EXPECT_EQ(tipLineOf(ann), transcript::tipLine("Ann", "1"));
+    EXPECT_EQ(tipLineOf(bob), transcript::tipLine("Bob", "0"));
 }
 
 // Beyond the 32-bit range both ways: each request counts, however many. The
@@ -76,8 +75,8 @@ TEST(WaiterTipTest, CountsPastThe32BitRange) {
         return tipLineOf(waiter);
     };
     auto cancelled = std::async(std::launch::async, tipAfterRequests, &Waiter::cancelOrder);
-    EXPECT_EQ(tipAfterRequests(&Waiter::addOrder), "Tip of waiter Ann: 2147483649\n");
-    EXPECT_EQ(cancelled.get(), "Tip of waiter Ann: -2147483649\n");
+    EXPECT_EQ(tipAfterRequests(&Waiter::addOrder), transcript::tipLine("Ann", "2147483649"));
+    EXPECT_EQ(cancelled.get(), transcript::tipLine("Ann", "-2147483649"));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Table.hpp"
 
-// Builders of the program's expected output, so a test states only what a
-// request answers.
+// The program's lines as the tests and the fuzzer expect them, written out by
+// hand: the one copy on this side, kept apart from the program's on purpose,
+// so that a line changed by mistake is caught. Builders of the expected
+// output, so that a test states only what a request answers.
 namespace transcript {
 
 inline const std::string menu =
@@ -23,15 +26,8 @@ inline const std::string menu =
     "7 - Request check\n"
     "\n";
 
-inline const std::string firstScreen =
-    "Please enter the name of the first waiter\n"
-    "Please enter the name of the second waiter\n" +
-    menu;
-
-inline const std::string charge = "Total bill is charged from the table\n";
-inline const std::string inputEnded = "table-service: input ended before the check was requested\n";
-
 inline const std::string firstNamePrompt = "Please enter the name of the first waiter\n";
+inline const std::string secondNamePrompt = "Please enter the name of the second waiter\n";
 inline const std::string seatPrompt = "How many people will be added to the table\n";
 inline const std::string leavePrompt = "How many people will be removed from the table\n";
 inline const std::string orderPrompt =
@@ -39,6 +35,8 @@ inline const std::string orderPrompt =
 inline const std::string cancelPrompt =
     "Enter the number of orders that will be canceled from the table\n";
 inline const std::string payPrompt = "How much will be paid from the total bill?\n";
+
+inline const std::string firstScreen = firstNamePrompt + secondNamePrompt + menu;
 
 inline const std::string invalidRequest = "Please enter a valid request id\n";
 inline const std::string invalidNumber = "Please enter a valid number\n";
@@ -49,6 +47,40 @@ inline const std::string everybodyLeaving =
     "You should select option 7 if everybody in the table is leaving\n";
 inline const std::string badPayment =
     "The partial pay neither exceed the total bill nor be negative\n";
+
+inline const std::string charge = "Total bill is charged from the table\n";
+
+// The lines that end with a figure, up to it.
+inline const std::string billShown = "The total bill of the table is ";
+inline const std::string peopleShown = "Number of person in the table: ";
+inline const std::string ordersShown = "Number of orders served to the table: ";
+inline const std::string tableBillShown = "Total bill of the table: ";
+inline const std::string tipShown = "Tip of waiter ";  // then the name, ": " and the tip
+
+// Every line above that the program writes whole, each without its line end:
+// for checks that take any line of the program's.
+inline std::vector<std::string> wholeLines() {
+    std::vector<std::string> lines;
+    std::istringstream text(menu + firstNamePrompt + secondNamePrompt + seatPrompt + leavePrompt +
+                            orderPrompt + cancelPrompt + payPrompt + invalidRequest +
+                            invalidNumber + outOfRange + tooManyLeaving + everybodyLeaving +
+                            badPayment + charge);
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The diagnostics on standard error.
+inline const std::string inputEnded = "table-service: input ended before the check was requested\n";
+inline const std::string nameTooLong =
+    "table-service: a waiter's name may be at most 65536 bytes long\n";
+inline std::string cannotWrite(std::string_view reason) {
+    return "table-service: cannot write to standard output: " + std::string(reason) + "\n";
+}
+inline std::string cannotRead(std::string_view reason) {
+    return "table-service: cannot read standard input: " + std::string(reason) + "\n";
+}
 
 // Each request's answer followed by the menu again.
 inline std::string afterEach(std::initializer_list<std::string_view> answers) {
@@ -66,18 +98,17 @@ inline std::string session(std::initializer_list<std::string_view> answers) {
 }
 
 inline std::string billIs(std::string_view bill) {
-    return "The total bill of the table is " + std::string(bill) + "\n";
+    return billShown + std::string(bill) + "\n";
 }
 
 inline std::string details(std::string_view people, std::string_view orders,
                            std::string_view bill) {
-    return "Number of person in the table: " + std::string(people) +
-           "\nNumber of orders served to the table: " + std::string(orders) +
-           "\nTotal bill of the table: " + std::string(bill) + "\n";
+    return peopleShown + std::string(people) + "\n" + ordersShown + std::string(orders) + "\n" +
+           tableBillShown + std::string(bill) + "\n";
 }
 
 inline std::string tipLine(std::string_view name, std::string_view tip) {
-    return "Tip of waiter " + std::string(name) + ": " + std::string(tip) + "\n";
+    return tipShown + std::string(name) + ": " + std::string(tip) + "\n";
 }
 
 // The opening table's bill and details, as every session starts them: taken
