@@ -170,7 +170,7 @@ class TableInvariants {
 
     long long acceptedOrderRequests = 0;
     int pending = 0;
-    long long ordersServed = Table::openingOrders;
+    long long ordersServed = Table::initialOrders;
     // The first of a pair of tip lines, until the second comes.
     long long firstTip = 0;
     bool firstTipSeen = false;

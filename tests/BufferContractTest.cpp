@@ -76,10 +76,10 @@ TEST(InputBlockEndTest, BytesReadAreFollowedByABlankAndANonBlank) {
     const std::vector<std::string> blocks{std::string(100, ' '), "Ann"};
     for (const std::string& expected : blocks) {
         ASSERT_EQ(input.refill(), InputBuffer::Refill::more);
-        EXPECT_EQ(input.unused(), expected);
-        EXPECT_TRUE(isBlank(*input.unusedEnd()));
-        EXPECT_FALSE(isBlank(input.unusedEnd()[1]));
-        input.useUpTo(input.unusedEnd());
+        EXPECT_EQ(input.unread(), expected);
+        EXPECT_TRUE(isBlank(*input.unreadEnd()));
+        EXPECT_FALSE(isBlank(input.unreadEnd()[1]));
+        input.consumeUpTo(input.unreadEnd());
     }
 }
 
@@ -89,10 +89,10 @@ TEST(InputGiveBackTest, HandsBackTheUnusedBytesAndEndsTheInput) {
     Console console = consoleOver(system);
     InputBuffer& input = console.input();
     ASSERT_EQ(input.refill(), InputBuffer::Refill::more);
-    input.use(9);
+    input.consume(9);
     input.unreadRest();
     EXPECT_EQ(system.unreadBytes, 5U);
-    EXPECT_EQ(input.unused(), "");
+    EXPECT_EQ(input.unread(), "");
     EXPECT_EQ(input.refill(), InputBuffer::Refill::end);
     EXPECT_EQ(system.calls, (std::vector<std::string>{"read 14", "unread 5"}));
 }

@@ -136,7 +136,7 @@ TEST_P(ErrorWritesTest, LeaveTheStatusAsItWas) {
     EXPECT_EQ(runTableService({}, console, errorOutput, [] { return 0; }),
               exitStatus::inputUnusable);
     EXPECT_EQ(errors.written, GetParam().written);
-    EXPECT_EQ(system.written, transcript::session({transcript::openingDetails}));
+    EXPECT_EQ(system.written, transcript::session({transcript::initialDetails}));
 }
 
 FakeSystem errorWrites(std::size_t bytesPerWrite, int interruptions, std::size_t room,

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "table-service: cannot read standard input: Bad file descriptor\n", false},
         // Standard error follows what standard output held, in the one file.
         BrokenConsole{"errorsAfterTheOutput", R"(printf 'Ann Bob 6' | "$0" 2>&1)", 1,
-                      session({openingDetails}) + inputEnded, "", false},
+                      session({initialDetails}) + inputEnded, "", false},
         // A name that never ends is refused at the limit, not read on.
         BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1, firstNamePrompt,
                       nameTooLong, false}),
@@ -102,7 +102,7 @@ TEST(NonBlockingConsoleTest, PipesCarryAWholeLongSession) {
     std::string answers;
     for (int request = 0; request < 2000; ++request) {
         requests += "6 ";
-        answers += openingDetails + menu;
+        answers += initialDetails + menu;
     }
     const ProgramRun run =
         runProgram(program, "Ann Bob " + requests + "7", std::chrono::seconds(60),
@@ -338,8 +338,8 @@ class MemoryLimitTest : public testing::Test {
     const std::string second = std::string(60000, 'b');
     const std::string input = first + " " + second + " 6 5 1 2 6 7";
     const std::string expected =
-        session({openingDetails, tipLine(first, "0") + tipLine(second, "0"), seatPrompt,
-                 details("6", "5", openingBill)}) +
+        session({initialDetails, tipLine(first, "0") + tipLine(second, "0"), seatPrompt,
+                 details("6", "5", initialBill)}) +
         charge;
     int completed = 0;
     int exhausted = 0;
@@ -418,12 +418,12 @@ INSTANTIATE_TEST_SUITE_P(
     Prompts, HugeWordTest,
     testing::Values(HugeWord{"name", "", " Bob 7", 1, firstNamePrompt, nameTooLong},
                     HugeWord{"request", "Ann Bob ", " 6 7", 0,
-                             session({invalidRequest, openingDetails}) + charge, ""},
+                             session({invalidRequest, initialDetails}) + charge, ""},
                     HugeWord{"count", "Ann Bob 3 ", " 6 7", 0,
-                             session({orderPrompt + invalidNumber, openingDetails}) + charge, ""},
+                             session({orderPrompt + invalidNumber, initialDetails}) + charge, ""},
                     HugeWord{"payment", "Ann Bob 2 1 ", " 6 7", 0,
-                             session({leavePrompt + billIs(openingBill) + payPrompt + invalidNumber,
-                                      openingDetails}) +
+                             session({leavePrompt + billIs(initialBill) + payPrompt + invalidNumber,
+                                      initialDetails}) +
                                  charge,
                              ""}),
     [](const testing::TestParamInfo<HugeWord>& row) { return row.param.label; });

@@ -22,7 +22,7 @@ using namespace transcript;
 
 const std::string everyRequest = "Ann Bob\n1 2\n2 1\n12.5\n3 4\n4 1\n5\n6\n0\n7\n";
 const std::string everyRequestOutput =
-    session({seatPrompt, leavePrompt + billIs(openingBill) + payPrompt, orderPrompt, cancelPrompt,
+    session({seatPrompt, leavePrompt + billIs(initialBill) + payPrompt, orderPrompt, cancelPrompt,
              tips("0", "0"), details("5", "8", billAfter(8, 12.5)), invalidRequest}) +
     charge;
 const std::string noSpace = cannotWrite("No space left on device");
@@ -37,8 +37,8 @@ TEST(HeldOutputTest, IsWrittenOnlyBeforeEachWaitAndAtExit) {
     system.input = "Ann Bob 6 7";
     const InProcessRun run = runInProcess(system, always(1));
     EXPECT_EQ(run.status, exitStatus::success);
-    EXPECT_EQ(run.output, session({openingDetails}) + charge);
-    const std::string beforeTheEnd = session({openingDetails}).substr(firstNamePrompt.size());
+    EXPECT_EQ(run.output, session({initialDetails}) + charge);
+    const std::string beforeTheEnd = session({initialDetails}).substr(firstNamePrompt.size());
     EXPECT_EQ(run.system.calls,
               (std::vector<std::string>{"write " + std::to_string(firstNamePrompt.size()),
                                         "read 11", "write " + std::to_string(beforeTheEnd.size()),
@@ -243,7 +243,7 @@ TEST(InputBlockTest, WordAcrossTwoBlocksIsReadWhole) {
     const std::string request(InputBuffer::capacity - 50, '0');  // then 6, across the second end
     const InProcessRun run = runLoop(first + name + " " + request + "6 7", always(1));
     EXPECT_EQ(run.status, exitStatus::success);
-    EXPECT_TRUE(run.output == session({openingDetails}) + charge) << "output differs";
+    EXPECT_TRUE(run.output == session({initialDetails}) + charge) << "output differs";
     std::vector<std::string> reads;
     std::copy_if(run.system.calls.begin(), run.system.calls.end(), std::back_inserter(reads),
                  [](const std::string& call) { return call.starts_with("read"); });

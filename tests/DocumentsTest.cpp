@@ -59,8 +59,8 @@ TEST(ReadmeTest, SaysTheOpeningTableAndThePrice) {
                         "The table starts with (\\d+) people, (\\d+) orders and a bill of "
                         "(\\d+); every order costs (\\d+)\\."),
               (std::vector<std::string>{
-                  std::to_string(Table::openingPeople), std::to_string(Table::openingOrders),
-                  number(Table::openingBill), std::to_string(Table::pricePerOrder)}));
+                  std::to_string(Table::initialPeople), std::to_string(Table::initialOrders),
+                  number(Table::initialBill), std::to_string(Table::pricePerOrder)}));
 }
 
 TEST(ReadmeTest, ListsEveryRequest) {
@@ -90,9 +90,9 @@ TEST(ManualPageTest, SaysTheOpeningTableAndThePrice) {
     EXPECT_EQ(numbersIn(text,
                         "The table starts with (\\d+) people, (\\d+) orders served and a "
                         "bill of (\\d+)\\."),
-              (std::vector<std::string>{std::to_string(Table::openingPeople),
-                                        std::to_string(Table::openingOrders),
-                                        number(Table::openingBill)}));
+              (std::vector<std::string>{std::to_string(Table::initialPeople),
+                                        std::to_string(Table::initialOrders),
+                                        number(Table::initialBill)}));
     EXPECT_EQ(numbersIn(text, "add orders \\(each costs (\\d+)\\)"),
               std::vector<std::string>{std::to_string(Table::pricePerOrder)});
 }

@@ -20,7 +20,7 @@ const std::string program = TABLE_SERVICE_PROGRAM;
 // The longest word the program keeps; a longer one is too long.
 constexpr std::size_t wordLimit = 65536;
 
-const std::string paymentDialogue = leavePrompt + billIs(openingBill) + payPrompt;
+const std::string paymentDialogue = leavePrompt + billIs(initialBill) + payPrompt;
 
 std::string tipLines(const std::string& first, const std::string& second) {
     return tipLine(first, "0") + tipLine(second, "0");
@@ -97,25 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "Ann Bob " + padded("60", wordLimit + 1) + " 7",
                  session({invalidRequest}) + charge),
         answered("longestSeatCount", "Ann Bob 1 " + padded("2", wordLimit) + " 6 7",
-                 session({seatPrompt, details("6", "5", openingBill)}) + charge),
+                 session({seatPrompt, details("6", "5", initialBill)}) + charge),
         answered("seatCountTooLong", "Ann Bob 1 " + padded("2", wordLimit + 1) + " 6 7",
-                 session({seatPrompt + invalidNumber, openingDetails}) + charge),
+                 session({seatPrompt + invalidNumber, initialDetails}) + charge),
         answered("longestLeaveCount", "Ann Bob 2 " + padded("1", wordLimit) + " 0 6 7",
-                 session({paymentDialogue, details("3", "5", openingBill)}) + charge),
+                 session({paymentDialogue, details("3", "5", initialBill)}) + charge),
         answered("leaveCountTooLong", "Ann Bob 2 " + padded("1", wordLimit + 1) + " 6 7",
-                 session({leavePrompt + invalidNumber, openingDetails}) + charge),
+                 session({leavePrompt + invalidNumber, initialDetails}) + charge),
         answered("longestOrderCount", "Ann Bob 3 " + padded("2", wordLimit) + " 6 7",
                  session({orderPrompt, details("4", "7", billAfter(7))}) + charge),
         answered("orderCountTooLong", "Ann Bob 3 " + padded("2", wordLimit + 1) + " 6 7",
-                 session({orderPrompt + invalidNumber, openingDetails}) + charge),
+                 session({orderPrompt + invalidNumber, initialDetails}) + charge),
         answered("longestCancelCount", "Ann Bob 4 " + padded("2", wordLimit) + " 6 7",
                  session({cancelPrompt, details("4", "3", billAfter(3))}) + charge),
         answered("cancelCountTooLong", "Ann Bob 4 " + padded("2", wordLimit + 1) + " 6 7",
-                 session({cancelPrompt + invalidNumber, openingDetails}) + charge),
+                 session({cancelPrompt + invalidNumber, initialDetails}) + charge),
         answered("longestPayment", "Ann Bob 2 1 " + padded("12.5", wordLimit) + " 6 7",
                  session({paymentDialogue, details("3", "5", billAfter(5, 12.5))}) + charge),
         answered("paymentTooLong", "Ann Bob 2 1 " + padded("12.5", wordLimit + 1) + " 6 7",
-                 session({paymentDialogue + invalidNumber, openingDetails}) + charge)),
+                 session({paymentDialogue + invalidNumber, initialDetails}) + charge)),
     [](const testing::TestParamInfo<Hostile>& row) { return row.param.label; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  session({invalidRequest, tipLines(notUtf8, "Bob")}) + charge),
         answered("crlfLineEnds", "Ann\r\nBob\r\n2\r\n1\r\n20\r\n6\r\n7\r\n",
                  session({paymentDialogue, details("3", "5", billAfter(5, 20))}) + charge),
-        answered("noFinalNewline", "Ann Bob 6 7", session({openingDetails}) + charge)),
+        answered("noFinalNewline", "Ann Bob 6 7", session({initialDetails}) + charge)),
     [](const testing::TestParamInfo<Hostile>& row) { return row.param.label; });
 
 }  // namespace

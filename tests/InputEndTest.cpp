@@ -31,14 +31,14 @@ void PrintTo(const Cut& row, std::ostream* os) {
     *os << row.label;
 }
 
-const std::string askedToPay = firstScreen + leavePrompt + billIs(openingBill) + payPrompt;
+const std::string askedToPay = firstScreen + leavePrompt + billIs(initialBill) + payPrompt;
 
 const auto cuts = testing::Values(
     Cut{"noInput", "", firstNamePrompt, 0}, Cut{"onlyBlanks", " \n\t\r\n", firstNamePrompt, 0},
     Cut{"oneName", "Ann", firstNamePrompt + secondNamePrompt, 0, firstNamePrompt},
     Cut{"bothNames", "Ann Bob\n", firstScreen, 0},
-    Cut{"afterRequests", "Ann Bob 6 9 ", session({openingDetails, invalidRequest}), 2},
-    Cut{"lastWordUnended", "Ann Bob 6", session({openingDetails}), 1, firstScreen},
+    Cut{"afterRequests", "Ann Bob 6 9 ", session({initialDetails, invalidRequest}), 2},
+    Cut{"lastWordUnended", "Ann Bob 6", session({initialDetails}), 1, firstScreen},
     Cut{"seatCount", "Ann Bob 1", firstScreen + seatPrompt, 1, firstScreen},
     Cut{"seatCountEnded", "Ann Bob 1 ", firstScreen + seatPrompt, 1},
     Cut{"leaveCount", "Ann Bob 2\n", firstScreen + leavePrompt, 1},

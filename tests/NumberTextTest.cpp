@@ -135,3 +135,28 @@ TEST(CountTextTest, IsWhatTheStreamWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text a word holds, first byte lowest, as each way of storing it leaves
+// it: the store of the machine's own order, and the byte-by-byte one that
+// another byte order takes, which is checked here whatever the machine.
+template <typename Word>
+void expectStoredAs(Word text, const std::string& expected) {
+    SCOPED_TRACE(expected);
+    std::array<char, sizeof(Word)> stored{};
+    numberText::storeText(stored.data(), text);
+    EXPECT_EQ(std::string(stored.data(), stored.size()), expected);
+    std::array<char, sizeof(Word)> byteByByte{};
+    numberText::storeTextByteByByte(byteByByte.data(), text);
+    EXPECT_EQ(std::string(byteByByte.data(), byteByByte.size()), expected);
+}
+
+TEST(StoredTextTest, PutsTheLowestByteFirstEitherWay) {
+    expectStoredAs(std::uint16_t{0x3231}, "12");
+    expectStoredAs(std::uint32_t{0x2b30652d}, "-e0+");
+    expectStoredAs(std::uint64_t{0x3837363534333231}, "12345678");
+    expectStoredAs(std::uint64_t{0x3030303030302e30}, "0.000000");
+}
+
+}  // namespace

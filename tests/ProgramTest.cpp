@@ -41,7 +41,7 @@ TEST(ProgramTest, EndOfInputExitsOneWithTheReason) {
     const ProgramRun run = runProgram(program, "Ann Bob\n6\n");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.output, session({openingDetails}));
+    EXPECT_EQ(run.output, session({initialDetails}));
     EXPECT_EQ(run.errors, inputEnded);
 }
 
@@ -125,7 +125,7 @@ TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {
     std::vector<int> tip{0, 0};
     ++tip.at(static_cast<std::size_t>(waiters[8] - 1));
     --tip.at(static_cast<std::size_t>(waiters[9] - 1));
-    const std::string paymentQuestion = billIs(openingBill) + payPrompt;
+    const std::string paymentQuestion = billIs(initialBill) + payPrompt;
     ChildProcess child(program);
     converse(child, {{"", firstNamePrompt},
                      {"Ann\n", secondNamePrompt},
@@ -164,7 +164,7 @@ TEST(LockstepTest, NamesOnOneLineThenTheInputEnds) {
     ChildProcess child(program);
     converse(child, {{"", firstNamePrompt},
                      {"Ann Bob\n", secondNamePrompt + menu},
-                     {"6\n", openingDetails + menu}});
+                     {"6\n", initialDetails + menu}});
     expectEnd(child, 1, inputEnded);
 }
 

@@ -35,7 +35,7 @@ TEST(TerminalTest, EndOfInputIsFinal) {
     converse(child, {{"", firstNamePrompt},
                      {"Ann Bob\n", secondNamePrompt + menu},
                      {std::string("6") + endOfInput, ""},
-                     {std::string(1, endOfInput), openingDetails + menu}});
+                     {std::string(1, endOfInput), initialDetails + menu}});
     static_cast<void>(child.send("7\n", stepLimit));
     expectEnd(child, 1, inputEnded);
 }

@@ -37,7 +37,11 @@ std::optional<int> Dialogue::askCount(std::string_view prompt) {
     return ask<int, CountScan>(prompt);
 }
 
-std::optional<double> Dialogue::askPayment(double totalBill) {
+void Dialogue::writePaymentPrompt(double totalBill) const {
     TextWriter(out).text(lines::billShown).general(totalBill).text(lines::afterTheBill);
+}
+
+std::optional<double> Dialogue::askPayment(double totalBill) {
+    writePaymentPrompt(totalBill);
     return readNumber<double, PaymentScan>();
 }

@@ -33,7 +33,7 @@ class Dialogue {
         return outputFailed() ? WordRead::none : readAnswer(scan);
     }
 
-    [[nodiscard]] bool inputEnded() const { return words.exhausted(); }
+    [[nodiscard]] bool inputEnded() const { return words.atEnd(); }
     [[nodiscard]] bool outputFailed() const { return out.failure() != 0; }
 
     // Writes the prompt and reads a number; a word that is not one is answered
@@ -56,6 +56,8 @@ class Dialogue {
         return readThroughTooLong(read);
     }
     WordRead readThroughTooLong(WordRead read);
+    // The bill's line, then the question of how much of it will be paid.
+    void writePaymentPrompt(double totalBill) const;
     // Writes the prompt, then reads the answer.
     template <typename Number, typename Scanner>
     std::optional<Number> ask(std::string_view prompt);

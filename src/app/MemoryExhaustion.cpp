@@ -13,7 +13,7 @@ Console* exhaustedConsole = nullptr;
 const WriteCall* exhaustedErrors = nullptr;
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-[[noreturn]] void exitForWantOfMemory() {
+[[noreturn]] void exitOnOutOfMemory() {
     if (exhaustedConsole != nullptr) {
         exhaustedConsole->output().flush();
     }
@@ -26,7 +26,7 @@ const WriteCall* exhaustedErrors = nullptr;
 }  // namespace
 
 MemoryExhaustionExit::MemoryExhaustionExit(Console& console, const WriteCall& errors)
-    : previous(std::set_new_handler(exitForWantOfMemory)) {
+    : previous(std::set_new_handler(exitOnOutOfMemory)) {
     exhaustedConsole = &console;
     exhaustedErrors = &errors;
 }

@@ -32,12 +32,52 @@ std::optional<std::string> askName(Dialogue& dialogue, std::string_view prompt,
     return std::string(name.word());
 }
 
+// The number of the request read; notARequest for a word that is none.
+int requestNumber(WordRead read, const CountScan& requestWord) {
+    return read == WordRead::tooLong ? notARequest : requestWord.number().value_or(notARequest);
+}
+
+// One draw for every request read, whatever it asks: the generator's number
+// modulo 2 picks the waiter (taken unsigned, which costs less: it is never
+// negative).
+Waiter& drawWaiter(const RequestContext& context, const FunctionRef<int()>& generator) {
+    return static_cast<unsigned>(generator()) % 2 == 0 ? context.waiter1 : context.waiter2;
+}
+
+// The menu, a request and its answer, again and again, until the check or
+// the end of the input. Called once, from the hot function below, so that the
+// compiler makes it part of that function; kept apart as a hot function of
+// its own, it shares the word reader's code with the names' reading, out of
+// line, which every request pays for (doc/performance-log.md).
+SessionEnding serveRequests(RequestContext& context, const FunctionRef<int()>& generator) {
+    Dialogue& dialogue = context.dialogue;
+    for (;;) {
+        dialogue.write(menuText);
+        CountScan requestWord;
+        const WordRead read = dialogue.readRequest(requestWord);
+        if (read == WordRead::none) {
+            return SessionEnding::inputEnded;
+        }
+        const int number = requestNumber(read, requestWord);
+        Waiter& waiterOnDuty = drawWaiter(context, generator);
+        const Request* const request = findRequest(number);
+        if (request == nullptr) {
+            dialogue.write(lines::notARequest);
+        } else if (request->handler(context, waiterOnDuty) == AfterRequest::sessionOver) {
+            return SessionEnding::checkRequested;
+        }
+        if (dialogue.inputEnded()) {
+            return SessionEnding::inputEnded;
+        }
+    }
+}
+
 }  // namespace
 
+// The names, then the requests.
 TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
-                                               const GeneratorRef& generator) {
+                                               const FunctionRef<int()>& generator) {
     Dialogue dialogue(input, output);
-    Table sharedTable(Table::openingPeople, Table::openingBill, Table::openingOrders);
     SessionEnding ending = SessionEnding::inputEnded;
     const auto nameOfWaiter1 = askName(dialogue, lines::firstName, ending);
     if (!nameOfWaiter1) {
@@ -47,32 +87,9 @@ TABLE_SERVICE_HOT SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer&
     if (!nameOfWaiter2) {
         return ending;
     }
+    Table sharedTable(Table::initialPeople, Table::initialBill, Table::initialOrders);
     Waiter waiter1(&sharedTable, *nameOfWaiter1);
     Waiter waiter2(&sharedTable, *nameOfWaiter2);
-    Service service{dialogue, sharedTable, waiter1, waiter2};
-
-    for (;;) {
-        dialogue.write(menuText);
-        CountScan requestWord;
-        const WordRead read = dialogue.readRequest(requestWord);
-        if (read == WordRead::none) {
-            return SessionEnding::inputEnded;
-        }
-        const int requestId =
-            read == WordRead::tooLong ? notARequest : requestWord.number().value_or(notARequest);
-        // One draw for every request read, whatever it asks: the generator's
-        // number modulo 2, plus 1 (taken unsigned, which costs less: it is
-        // never negative).
-        const int waiterOnDuty = static_cast<int>(static_cast<unsigned>(generator()) % 2 + 1);
-        Waiter& waiter = waiterOnDuty == 1 ? waiter1 : waiter2;
-        const Request* const request = findRequest(requestId);
-        if (request == nullptr) {
-            dialogue.write(lines::notARequest);
-        } else if (request->handler(service, waiter) == AfterRequest::sessionOver) {
-            return SessionEnding::checkRequested;
-        }
-        if (dialogue.inputEnded()) {
-            return SessionEnding::inputEnded;
-        }
-    }
+    RequestContext context{dialogue, sharedTable, waiter1, waiter2};
+    return serveRequests(context, generator);
 }

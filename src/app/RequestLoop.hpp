@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GeneratorRef.hpp"
+#include "app/FunctionRef.hpp"
 #include "console/InputBuffer.hpp"
 #include "console/OutputBuffer.hpp"
 
@@ -9,5 +9,7 @@
 enum class SessionEnding { checkRequested, inputEnded, nameTooLong };
 
 // The dialogue from the name prompts to the check, or until it cannot go on.
+// Each call of the generator gives the next number the waiter on duty is
+// drawn from, never negative.
 [[nodiscard]] SessionEnding runRequestLoop(InputBuffer& input, OutputBuffer& output,
-                                           const GeneratorRef& generator);
+                                           const FunctionRef<int()>& generator);

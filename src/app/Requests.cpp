@@ -31,10 +31,10 @@ struct CountRequest {
 // One function for each such request, so that its table and waiter
 // operations are called directly.
 template <const CountRequest& request>
-AfterRequest handleCount(Service& service, Waiter& waiterOnDuty) {
-    const auto count = service.dialogue.askCount(request.prompt);
+AfterRequest handleCount(RequestContext& context, Waiter& waiterOnDuty) {
+    const auto count = context.dialogue.askCount(request.prompt);
     if (count &&
-        !refusedAsOutOfRange(service.dialogue, (service.sharedTable.*request.changedCount)(),
+        !refusedAsOutOfRange(context.dialogue, (context.sharedTable.*request.changedCount)(),
                              request.direction * std::int64_t{*count})) {
         (waiterOnDuty.*request.apply)(*count);
     }
@@ -50,25 +50,25 @@ constexpr CountRequest cancelling{lines::ordersCancelled, &Table::getNumberOfOrd
 
 }  // namespace
 
-AfterRequest seatPeople(Service& service, Waiter& waiterOnDuty) {
-    return handleCount<seating>(service, waiterOnDuty);
+AfterRequest seatPeople(RequestContext& context, Waiter& waiterOnDuty) {
+    return handleCount<seating>(context, waiterOnDuty);
 }
 
-AfterRequest addOrders(Service& service, Waiter& waiterOnDuty) {
-    return handleCount<ordering>(service, waiterOnDuty);
+AfterRequest addOrders(RequestContext& context, Waiter& waiterOnDuty) {
+    return handleCount<ordering>(context, waiterOnDuty);
 }
 
-AfterRequest cancelOrders(Service& service, Waiter& waiterOnDuty) {
-    return handleCount<cancelling>(service, waiterOnDuty);
+AfterRequest cancelOrders(RequestContext& context, Waiter& waiterOnDuty) {
+    return handleCount<cancelling>(context, waiterOnDuty);
 }
 
-AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {
-    Dialogue& dialogue = service.dialogue;
+AfterRequest removePeople(RequestContext& context, Waiter& waiterOnDuty) {
+    Dialogue& dialogue = context.dialogue;
     const auto numberOfPeopleToBeRemoved = dialogue.askCount(lines::peopleRemoved);
     if (!numberOfPeopleToBeRemoved) {
         return AfterRequest::menuAgain;
     }
-    const int numberOfPeople = service.sharedTable.getNumberOfPeople();
+    const int numberOfPeople = context.sharedTable.getNumberOfPeople();
     if (*numberOfPeopleToBeRemoved > numberOfPeople) {
         dialogue.write(lines::tooManyLeaving);
         return AfterRequest::menuAgain;
@@ -83,7 +83,7 @@ AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {
         refusedAsOutOfRange(dialogue, numberOfPeople, -std::int64_t{*numberOfPeopleToBeRemoved})) {
         return AfterRequest::menuAgain;
     }
-    const double totalBill = service.sharedTable.getTotalBill();
+    const double totalBill = context.sharedTable.getTotalBill();
     const auto partialPay = dialogue.askPayment(totalBill);
     if (!partialPay) {
         return AfterRequest::menuAgain;
@@ -96,18 +96,18 @@ AfterRequest removePeople(Service& service, Waiter& waiterOnDuty) {
     return AfterRequest::menuAgain;
 }
 
-AfterRequest displayTips(Service& service, Waiter& /*waiterOnDuty*/) {
-    service.waiter1.displayTip(service.dialogue.output());
-    service.waiter2.displayTip(service.dialogue.output());
+AfterRequest displayTips(RequestContext& context, Waiter& /*waiterOnDuty*/) {
+    context.waiter1.displayTip(context.dialogue.output());
+    context.waiter2.displayTip(context.dialogue.output());
     return AfterRequest::menuAgain;
 }
 
-AfterRequest displayTable(Service& service, Waiter& /*waiterOnDuty*/) {
-    service.sharedTable.displayDetails(service.dialogue.output());
+AfterRequest displayTable(RequestContext& context, Waiter& /*waiterOnDuty*/) {
+    context.sharedTable.displayDetails(context.dialogue.output());
     return AfterRequest::menuAgain;
 }
 
-AfterRequest requestCheck(Service& service, Waiter& waiterOnDuty) {
-    waiterOnDuty.requestCheck(service.dialogue.output());
+AfterRequest requestCheck(RequestContext& context, Waiter& waiterOnDuty) {
+    waiterOnDuty.requestCheck(context.dialogue.output());
     return AfterRequest::sessionOver;
 }

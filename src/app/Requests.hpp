@@ -10,7 +10,7 @@
 #include "numbers/DecimalDigits.hpp"
 
 // What a request works on: the dialogue, the shared table and both waiters.
-struct Service {
+struct RequestContext {
     Dialogue& dialogue;
     Table& sharedTable;
     Waiter& waiter1;
@@ -22,16 +22,16 @@ enum class AfterRequest { menuAgain, sessionOver };
 
 // What a request does, given the waiter drawn for it (whether it uses the
 // draw or not).
-using RequestHandler = AfterRequest (*)(Service& service, Waiter& waiterOnDuty);
+using RequestHandler = AfterRequest (*)(RequestContext& context, Waiter& waiterOnDuty);
 
 // The requests' handlers, in Requests.cpp.
-AfterRequest seatPeople(Service& service, Waiter& waiterOnDuty);
-AfterRequest removePeople(Service& service, Waiter& waiterOnDuty);
-AfterRequest addOrders(Service& service, Waiter& waiterOnDuty);
-AfterRequest cancelOrders(Service& service, Waiter& waiterOnDuty);
-AfterRequest displayTips(Service& service, Waiter& waiterOnDuty);
-AfterRequest displayTable(Service& service, Waiter& waiterOnDuty);
-AfterRequest requestCheck(Service& service, Waiter& waiterOnDuty);
+AfterRequest seatPeople(RequestContext& context, Waiter& waiterOnDuty);
+AfterRequest removePeople(RequestContext& context, Waiter& waiterOnDuty);
+AfterRequest addOrders(RequestContext& context, Waiter& waiterOnDuty);
+AfterRequest cancelOrders(RequestContext& context, Waiter& waiterOnDuty);
+AfterRequest displayTips(RequestContext& context, Waiter& waiterOnDuty);
+AfterRequest displayTable(RequestContext& context, Waiter& waiterOnDuty);
+AfterRequest requestCheck(RequestContext& context, Waiter& waiterOnDuty);
 
 // A request of the menu: the number a person types, the line the menu shows
 // after it, and what it does.

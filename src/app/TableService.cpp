@@ -12,7 +12,7 @@
 #include "console/WordReader.hpp"
 
 int runTableService(std::span<const char* const> arguments, Console& console,
-                    const ErrorOutput& errors, const GeneratorRef& generator) {
+                    const ErrorOutput& errors, const FunctionRef<int()>& generator) {
     OutputBuffer& output = console.output();
     const CommandLine commandLine = readCommandLine(arguments);
     std::optional<SessionEnding> ending;  // nothing when no session ran

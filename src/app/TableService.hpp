@@ -20,4 +20,4 @@ struct ErrorOutput {
 // dialogue on the console, writes what the output still holds, reports what
 // went wrong on standard error (after that output) and gives the exit status.
 [[nodiscard]] int runTableService(std::span<const char* const> arguments, Console& console,
-                                  const ErrorOutput& errors, const GeneratorRef& generator);
+                                  const ErrorOutput& errors, const FunctionRef<int()>& generator);

@@ -4,7 +4,7 @@
 #include "console/OutputBuffer.hpp"
 #include "console/SystemCalls.hpp"
 
-// Standard input and output over the console's own buffers: the output held
+// Standard input and output over the console's own buffers: the output buffered
 // until the program is about to wait for input (or the buffer is full, or it
 // is flushed), the input read in blocks.
 class Console {

@@ -24,7 +24,7 @@ class InputBuffer {
   public:
     static constexpr std::size_t capacity = 65536;
 
-    InputBuffer(ReadCall readCall, UnreadCall unreadCall, OutputBuffer& tiedOutput);
+    InputBuffer(ReadCall read, UnreadCall unread, OutputBuffer& tiedOutput);
 
     InputBuffer(const InputBuffer&) = delete;
     InputBuffer(InputBuffer&&) = delete;
@@ -32,26 +32,26 @@ class InputBuffer {
     InputBuffer& operator=(InputBuffer&&) = delete;
     ~InputBuffer() = default;
 
-    // The bytes read and not yet used. The byte after them is always a blank,
+    // The bytes read and not yet consumed. The byte after them is always a blank,
     // and the one after that never is, so that neither a scan for the end of
     // a word nor one over the blanks before it needs a bound of its own.
-    [[nodiscard]] std::string_view unused() const {
-        return {firstUnused, static_cast<std::size_t>(endOfBytes - firstUnused)};
+    [[nodiscard]] std::string_view unread() const {
+        return {firstUnread, static_cast<std::size_t>(endOfBytes - firstUnread)};
     }
-    [[nodiscard]] const char* unusedBegin() const { return firstUnused; }
-    [[nodiscard]] const char* unusedEnd() const { return endOfBytes; }
-    void use(std::size_t count) { firstUnused += count; }
-    void useUpTo(const char* end) { firstUnused = end; }
+    [[nodiscard]] const char* unreadBegin() const { return firstUnread; }
+    [[nodiscard]] const char* unreadEnd() const { return endOfBytes; }
+    void consume(std::size_t count) { firstUnread += count; }
+    void consumeUpTo(const char* end) { firstUnread = end; }
 
     enum class Refill {
         more,     // a new block holds more bytes
         end,      // the input has ended
         stopped,  // a read failed, or the tied output did: what came before may be cut
     };
-    // Reads the next block; call once every byte is used.
+    // Reads the next block; call once every byte is consumed.
     [[nodiscard]] Refill refill();
 
-    // Hands the unused bytes back to the descriptor, where it can take them,
+    // Hands the unread bytes back to the descriptor, where it can take them,
     // and reads no more.
     void unreadRest();
 
@@ -59,17 +59,17 @@ class InputBuffer {
     [[nodiscard]] int failure() const { return failed; }
 
   private:
-    // Makes the first `count` bytes of the block the unused ones.
-    void holdBytes(std::size_t count);
+    // Makes the first `count` bytes of the block the unread ones.
+    void setBufferedBytes(std::size_t count);
 
-    ReadCall read;
-    UnreadCall unread;
+    ReadCall readCall;
+    UnreadCall unreadCall;
     OutputBuffer& tied;
     Refill ending = Refill::more;  // once not more, what every later refill gives
     int failed = 0;
     // Left unwritten until read into: zeroing it would cost every start-up its pages.
     // Two more than a block, for the blank and the other byte after the bytes read.
     std::array<char, capacity + 2> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    const char* firstUnused = block.data();
+    const char* firstUnread = block.data();
     const char* endOfBytes = block.data();
 };

@@ -7,7 +7,7 @@
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the buffer is filled by writes
 OutputBuffer::OutputBuffer(WriteCall writeCall, LineEnds lineEnds)
     : write(std::move(writeCall)), carriageReturns(lineEnds == LineEnds::carriageReturnNewline) {
-    holdUpTo(held.data());
+    setPendingEnd(block.data());
 }
 
 bool OutputBuffer::flush() {
@@ -15,31 +15,37 @@ bool OutputBuffer::flush() {
     if (failed != 0) {
         return false;
     }
-    failed = writeWhole(write, {held.data(), static_cast<std::size_t>(next - held.data())});
-    // Emptied either way: after a failure nothing more is held.
-    holdUpTo(held.data());
+    failed = writeWhole(write, {block.data(), static_cast<std::size_t>(next - block.data())});
+    // Emptied either way: after a failure nothing more is buffered.
+    setPendingEnd(block.data());
     return failed == 0;
 }
 
-std::size_t OutputBuffer::hold(std::string_view bytes) {
-    char* const end = held.data() + capacity;
+std::size_t OutputBuffer::buffer(std::string_view bytes) {
+    return carriageReturns ? bufferWithCarriageReturns(bytes) : bufferAsIs(bytes);
+}
+
+std::size_t OutputBuffer::bufferAsIs(std::string_view bytes) {
+    const std::size_t taken =
+        std::min(static_cast<std::size_t>(block.data() + capacity - next), bytes.size());
+    setPendingEnd(std::copy_n(bytes.data(), taken, next));
+    return taken;
+}
+
+std::size_t OutputBuffer::bufferWithCarriageReturns(std::string_view bytes) {
+    char* const end = block.data() + capacity;
     char* to = next;
     std::size_t taken = 0;
-    if (!carriageReturns) {
-        taken = std::min(static_cast<std::size_t>(end - to), bytes.size());
-        to = std::copy_n(bytes.data(), taken, to);
-    } else {
-        while (taken < bytes.size() && to != end) {
-            if (bytes[taken] == '\n') {
-                if (end - to < 2) {
-                    break;  // the pair is never split across two writes
-                }
-                *to++ = '\r';
+    while (taken < bytes.size() && to != end) {
+        if (bytes[taken] == '\n') {
+            if (end - to < 2) {
+                break;  // the pair is never split across two writes
             }
-            *to++ = bytes[taken++];
+            *to++ = '\r';
         }
+        *to++ = bytes[taken++];
     }
-    holdUpTo(to);
+    setPendingEnd(to);
     return taken;
 }
 
@@ -47,7 +53,7 @@ std::size_t OutputBuffer::appendAcrossWrites(std::string_view bytes) {
     assert(!reserved && "nothing is appended while a writer holds the room");
     std::size_t taken = 0;
     while (failed == 0) {
-        taken += hold(bytes.substr(taken));
+        taken += buffer(bytes.substr(taken));
         if (taken == bytes.size() || !flush()) {
             break;
         }

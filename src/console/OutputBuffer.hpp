@@ -16,7 +16,7 @@ inline constexpr bool checksReservations = false;
 inline constexpr bool checksReservations = true;
 #endif
 
-// The output descriptor, held in a block of 64 KiB that is written when full
+// The output descriptor, buffered in a block of 64 KiB that is written when full
 // or when flushed, going on after interruptions and short writes. A failed
 // write fails every later one, and the buffer keeps the system's reason. With
 // carriage-return line ends it writes each newline as CR LF itself.
@@ -41,7 +41,7 @@ class OutputBuffer {
         appendAcrossWrites(bytes);
     }
 
-    // Where a writer may put bytes in place: from the first byte not held, as
+    // Where a writer may put bytes in place: from the first byte not pending, as
     // many as the fast path may take (none where every byte must go the slow
     // path: line ends to translate, or a failed write).
     struct Room {
@@ -60,8 +60,8 @@ class OutputBuffer {
         }
         return {next, inlineRoom};
     }
-    // Holds the bytes written from the reservation's start up to what is
-    // left, which must lie within the room reserved.
+    // Makes the bytes written from the reservation's start up to what is
+    // left pending, which must lie within the room reserved.
     void commit(Room left) {
         if constexpr (checksReservations) {
             assert(reserved && "commit() follows reserve()");
@@ -71,36 +71,39 @@ class OutputBuffer {
         inlineRoom = left.size;
     }
 
-    // Writes what it holds; false once a write has failed.
+    // Writes the pending bytes; false once a write has failed.
     bool flush();
 
     // The errno of the first failed write, or 0.
     [[nodiscard]] int failure() const { return failed; }
 
   private:
-    // Holds what fits of the bytes, writing the block whenever it is full;
+    // Buffers what fits of the bytes, writing the block whenever it is full;
     // gives how many bytes it took.
     std::size_t appendAcrossWrites(std::string_view bytes);
-    // Copies what fits of the bytes, newlines translated; gives how many it
-    // took. Called only while no write has failed.
-    std::size_t hold(std::string_view bytes);
+    // Copies what fits of the bytes into the block, as they are or with each
+    // newline made CR LF; gives how many it took. Called only while no write
+    // has failed.
+    std::size_t buffer(std::string_view bytes);
+    std::size_t bufferAsIs(std::string_view bytes);
+    std::size_t bufferWithCarriageReturns(std::string_view bytes);
 
-    // Sets the first byte not held yet, and how many the inline path may take
+    // Sets the end of the pending bytes, and how many the inline path may take
     // from there: none where every byte must go the slow path (line ends to
-    // translate, or a failed write, after which nothing more is held).
-    void holdUpTo(char* end) {
+    // translate, or a failed write, after which nothing more is buffered).
+    void setPendingEnd(char* end) {
         next = end;
         inlineRoom = carriageReturns || failed != 0
                          ? 0
-                         : static_cast<std::size_t>(held.data() + capacity - next);
+                         : static_cast<std::size_t>(block.data() + capacity - next);
     }
 
     WriteCall write;
     bool carriageReturns;
     int failed = 0;
     // Left unwritten until used: zeroing it would cost every start-up its pages.
-    std::array<char, capacity> held;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    char* next = held.data();
+    std::array<char, capacity> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    char* next = block.data();         // the end of the pending bytes
     std::size_t inlineRoom = 0;
     bool reserved = false;  // for a writer, by reserve(), where reservations are checked
 };

@@ -7,7 +7,7 @@
 #include "console/TerminalText.hpp"
 
 // The console's only contact with the system: one read or write call on a
-// descriptor, the return of unused input to it, the set-up of the standard
+// descriptor, the return of unread input to it, the set-up of the standard
 // streams, and the character set of the terminal that shows standard error.
 // Each platform has its own file for them.
 
@@ -29,7 +29,7 @@ struct IoResult {
 
 // Moves the file offset of a seekable descriptor back over the last `count`
 // bytes read, so that whoever reads it next starts at the first byte the
-// program did not use. Leaves any other descriptor as it is.
+// program did not consume. Leaves any other descriptor as it is.
 void unread(int descriptor, std::size_t count);
 
 // How the platform's text files end a line.

@@ -26,42 +26,42 @@ WordRead WordReader::noWord() {
 
 WordRead WordReader::readAtTheBlocksEnd() {
     // Only blanks are left: the next word starts in a later block.
-    while (blanksAtFront(in.unused()) == in.unused().size()) {
+    while (blanksAtFront(in.unread()) == in.unread().size()) {
         if (in.refill() != InputBuffer::Refill::more) {
             return noWord();
         }
     }
-    const std::string_view rest = in.unused();
+    const std::string_view rest = in.unread();
     const std::size_t blanks = blanksAtFront(rest);
     const std::size_t length = wordAtFront(rest.substr(blanks));
     if (blanks + length < rest.size()) {  // whole in this block, a blank after it
-        in.use(blanks + length);
-        slowPathWord = rest.substr(blanks, length);
+        in.consume(blanks + length);
+        foundWord = rest.substr(blanks, length);
         return WordRead::word;
     }
-    in.use(blanks);
+    in.consume(blanks);
     return readAcrossRefills(rest.substr(blanks));
 }
 
 WordRead WordReader::readAcrossRefills(std::string_view start) {
     carryOver.assign(start);
-    in.use(start.size());
+    in.consume(start.size());
     for (;;) {
         const InputBuffer::Refill refill = in.refill();
         if (refill == InputBuffer::Refill::stopped) {
             return noWord();
         }
-        const std::string_view rest = in.unused();
+        const std::string_view rest = in.unread();
         const std::size_t length = wordAtFront(rest);
         const std::size_t kept = std::min(length, maxWordLength - carryOver.size());
         carryOver.append(rest.substr(0, kept));
-        in.use(kept);
+        in.consume(kept);
         if (kept < length) {
             return WordRead::tooLong;
         }
         if (refill == InputBuffer::Refill::end || length < rest.size()) {
             carryOver += ' ';  // where a scanner stops, as after a word in the block
-            slowPathWord = {carryOver.data(), carryOver.size() - 1};
+            foundWord = {carryOver.data(), carryOver.size() - 1};
             return WordRead::word;
         }
     }
@@ -69,9 +69,9 @@ WordRead WordReader::readAcrossRefills(std::string_view start) {
 
 bool WordReader::skipRestOfWord() {
     for (;;) {
-        const std::string_view rest = in.unused();
+        const std::string_view rest = in.unread();
         const std::size_t length = wordAtFront(rest);
-        in.use(length);
+        in.consume(length);
         if (length < rest.size()) {
             return true;
         }

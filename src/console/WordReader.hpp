@@ -34,8 +34,8 @@ class WordReader {
     // is not walked to its end.
     template <typename Scanner>
     [[nodiscard]] WordRead readWord(Scanner& scan) {
-        const char* const end = in.unusedEnd();
-        const char* start = in.unusedBegin();
+        const char* const end = in.unreadEnd();
+        const char* start = in.unreadBegin();
         // The byte after the blank that ends the bytes stops it, past their end.
         while (isBlank(*start)) {
             ++start;
@@ -44,13 +44,13 @@ class WordReader {
             // The blank after the bytes stops the scanner at their end.
             const char* const stop = scan(start);
             if (stop != end) {  // else the word may go on in the next block
-                in.useUpTo(stop);
+                in.consumeUpTo(stop);
                 return WordRead::word;
             }
         }
         const WordRead read = readAtTheBlocksEnd();
         if (read == WordRead::word) {
-            scan(slowPathWord.data());
+            scan(foundWord.data());
         }
         return read;
     }
@@ -59,7 +59,7 @@ class WordReader {
     [[nodiscard]] bool skipRestOfWord();
 
     // Whether a read has found no word: nothing more will come.
-    [[nodiscard]] bool exhausted() const { return noMoreWords; }
+    [[nodiscard]] bool atEnd() const { return noMoreWords; }
 
     // Walks a word and keeps where it lies, until the next read.
     class WordScan {
@@ -83,13 +83,13 @@ class WordReader {
 
   private:
     // A word, or the blanks before it, that reaches the end of the block; a
-    // whole word is left in slowPathWord, a blank after it.
+    // whole word is left in foundWord, a blank after it.
     WordRead readAtTheBlocksEnd();
     WordRead noWord();
     WordRead readAcrossRefills(std::string_view start);
 
     InputBuffer& in;
-    std::string_view slowPathWord;
+    std::string_view foundWord;
     std::string carryOver;  // a word that reaches across a refill, and a blank
     bool noMoreWords = false;
 };

@@ -8,9 +8,9 @@ class Table {
   public:
     static constexpr int pricePerOrder = 10;
     // The table as a session opens it; its bill is the price of its orders.
-    static constexpr int openingPeople = 4;
-    static constexpr int openingOrders = 5;
-    static constexpr double openingBill = openingOrders * pricePerOrder;
+    static constexpr int initialPeople = 4;
+    static constexpr int initialOrders = 5;
+    static constexpr double initialBill = initialOrders * pricePerOrder;
 
     Table(int people, double bill, int ordersServed);
 

@@ -2,27 +2,36 @@
 
 #include "base/Inlining.hpp"
 
-TABLE_SERVICE_NOINLINE ExponentPart scanExponent(const char* at) {
+namespace {
+
+// The exponent's sign and digits, from the byte after its 'e': where they
+// end, what they say, and whether there was a digit.
+ExponentPart exponentAfterE(const char* at) {
+    const bool negative = *at == '-';
+    if (negative || *at == '+') {
+        ++at;
+    }
+    const char* const digitsFrom = at;
     std::int64_t exponent = 0;
-    bool exponentWhole = false;
+    for (std::uint64_t digit = digitOf(*at); digit < decimalBase; digit = digitOf(*++at)) {
+        if (exponent < decimalDetail::exponentCap) {
+            exponent = exponent * decimalBase + static_cast<std::int64_t>(digit);
+        }
+    }
+    return {at, negative ? -exponent : exponent, at != digitsFrom};
+}
+
+}  // namespace
+
+TABLE_SERVICE_NOINLINE ExponentPart scanExponent(const char* at) {
+    ExponentPart part{at, 0, false};
     if (*at == 'e' || *at == 'E') {
-        ++at;
-        const bool negativeExponent = *at == '-';
-        if (negativeExponent || *at == '+') {
-            ++at;
-        }
-        const char* const exponentFrom = at;
-        for (std::uint64_t digit = digitOf(*at); digit < decimalBase; digit = digitOf(*++at)) {
-            if (exponent < decimalDetail::exponentCap) {
-                exponent = exponent * decimalBase + static_cast<std::int64_t>(digit);
-            }
-        }
-        exponentWhole = at != exponentFrom;
-        exponent = negativeExponent ? -exponent : exponent;
+        part = exponentAfterE(at + 1);
     }
-    const bool isNumber = exponentWhole && isBlank(*at);
-    while (!isBlank(*at)) {
-        ++at;
+    // Whatever else follows is part of the word, which is then no number.
+    part.isNumber = part.isNumber && isBlank(*part.end);
+    while (!isBlank(*part.end)) {
+        ++part.end;
     }
-    return {at, exponent, isNumber};
+    return part;
 }

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace numberText {
 
@@ -27,7 +28,7 @@ constexpr std::array<std::uint64_t, 14> wholePowersOfTen = [] {
 // a mantissa m below 2^53 times 2^q, q from -52 to -33, so the comparison is
 // of m * 10^k (below 2^70) with (2 * whole + 1) * 2^(-q - 1): both made in 64
 // bits from their seventh bit up, the half's last 32 bits being zeros.
-std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
+std::strong_ordering compareWithHalfway(double amount, int k, std::uint32_t whole) {
     constexpr int bitsDropped = 7;
     const std::uint64_t mantissa = mantissaOf(amount);
     const auto shift = static_cast<int>(mantissaBits - 1 + exponentBias - biasedExponent(amount));
@@ -45,7 +46,7 @@ std::strong_ordering againstHalf(double amount, int k, std::uint32_t whole) {
 }
 
 // Six digits rounded from below, where rounding up may carry into a seventh.
-SixDigits carried(std::uint32_t digits, std::int64_t exponent) {
+SixDigits propagateCarry(std::uint32_t digits, std::int64_t exponent) {
     return digits == oneMillion ? SixDigits{smallestSixDigits, exponent + 1}
                                 : SixDigits{digits, exponent};
 }
@@ -54,7 +55,7 @@ SixDigits carried(std::uint32_t digits, std::int64_t exponent) {
 // to six digits before the point, lies against whole + 1/2, exactly: the rest
 // of its whole part against half of 10^k, then its fraction (exact, the
 // whole part being below 2^53 wherever the amount has one).
-std::strong_ordering largeAgainstHalf(double amount, int k) {
+std::strong_ordering compareLargeWithHalfway(double amount, int k) {
     const auto wholePart = static_cast<std::uint64_t>(amount);
     const double fraction = amount - static_cast<double>(wholePart);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-constant-array-index): from 1 to 13
@@ -75,6 +76,33 @@ TABLE_SERVICE_NOINLINE char* writeByToChars(char* to, double amount) {
         .ptr;
 }
 
+// Zero, with its sign.
+char* writeZero(char* to, bool negative) {
+    if (negative) {
+        *to++ = '-';
+    }
+    *to = '0';
+    return to + 1;
+}
+
+// Whether an amount whose fixed point is near a halfway point rounds up, told
+// exactly for one from 1 below 10^19, a tie going to the even digit as printf
+// takes it; nothing for others, which are left to the library.
+std::optional<bool> roundsUpExactly(double magnitude, ScaledAmount scaled, std::uint32_t whole) {
+    constexpr std::int64_t largestWholeExponent = 18;  // below 10^19, 64 bits
+    std::strong_ordering side = std::strong_ordering::equal;
+    if (scaled.exponent >= 0 && scaled.exponent <= sixDigitsExponent) {
+        side = compareWithHalfway(magnitude, static_cast<int>(sixDigitsExponent - scaled.exponent),
+                                  whole);
+    } else if (scaled.exponent > sixDigitsExponent && scaled.exponent <= largestWholeExponent) {
+        side = compareLargeWithHalfway(magnitude,
+                                       static_cast<int>(scaled.exponent - sixDigitsExponent));
+    } else {
+        return std::nullopt;
+    }
+    return std::is_gt(side) || (std::is_eq(side) && whole % 2 == 1);
+}
+
 }  // namespace
 
 char* writeOtherCount(char* to, std::int64_t count) {
@@ -92,41 +120,26 @@ char* writeOtherCount(char* to, std::int64_t count) {
 char* writeOtherGeneral(char* to, double amount) {
     const double magnitude = std::abs(amount);
     if (magnitude == 0.0) {
-        if (std::signbit(amount)) {
-            *to++ = '-';
-        }
-        *to = '0';
-        return to + 1;
+        return writeZero(to, std::signbit(amount));
     }
     if (!withinScaledRange(magnitude)) {
         return writeByToChars(to, amount);
     }
     const ScaledAmount scaled = scaledToSixDigits(magnitude);
     const auto whole = static_cast<std::uint32_t>(scaled.fixedPoint >> fractionBits);
-    bool roundUp = (scaled.fixedPoint & oneHalf) != 0;
-    if (nearHalfway(scaled.fixedPoint)) {
-        // An amount from 1 below 10^19 is told exactly, a tie going to the
-        // even digit as printf takes it; others are left to the library.
-        std::strong_ordering side = std::strong_ordering::equal;
-        constexpr std::int64_t largestWholeExponent = 18;  // below 10^19, 64 bits
-        if (scaled.exponent >= 0 && scaled.exponent <= sixDigitsExponent) {
-            side = againstHalf(magnitude, static_cast<int>(sixDigitsExponent - scaled.exponent),
-                               whole);
-        } else if (scaled.exponent > sixDigitsExponent && scaled.exponent <= largestWholeExponent) {
-            side =
-                largeAgainstHalf(magnitude, static_cast<int>(scaled.exponent - sixDigitsExponent));
-        } else {
-            return writeByToChars(to, amount);
-        }
-        roundUp = std::is_gt(side) || (std::is_eq(side) && whole % 2 == 1);
+    const std::optional<bool> roundUp = nearHalfway(scaled.fixedPoint)
+                                            ? roundsUpExactly(magnitude, scaled, whole)
+                                            : (scaled.fixedPoint & oneHalf) != 0;
+    if (!roundUp) {
+        return writeByToChars(to, amount);
     }
-    const std::uint32_t digits = whole + (roundUp ? 1 : 0);
+    const std::uint32_t digits = whole + (*roundUp ? 1 : 0);
     // Six digits, or a carry into a seventh; any other count is the
     // library's to tell.
     if (digits < smallestSixDigits || digits > oneMillion) {
         return writeByToChars(to, amount);
     }
-    return writeSixDigits(std::signbit(amount), carried(digits, scaled.exponent), to);
+    return writeSixDigits(std::signbit(amount), propagateCarry(digits, scaled.exponent), to);
 }
 
 }  // namespace numberText

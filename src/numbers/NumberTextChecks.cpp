@@ -2,7 +2,8 @@
 // whose comment gives the proof they check), each over its whole range.
 // Compiled once, here, rather than in every file that writes a number; each
 // check is split over ranges small enough for any compiler's limit on
-// constant evaluation (clang's 100,000 steps is checked).
+// constant evaluation: the static checks hold clang to 100,000 steps, MSVC's
+// default (clang's own is 1,048,576).
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -14,19 +15,19 @@ namespace numberText::checks {
 
 // Step 1: the estimate is floor(b log10 2), the largest k with 10^k <= 2^b,
 // for every b from -99 to 99, checked a range of b at a time.
+// 2^b against 10^tens, both made whole by the negative powers' factors.
+constexpr std::strong_ordering powerOfTwoAgainstTen(std::int64_t b, std::int64_t tens) {
+    BigWholeNumber two(1);
+    BigWholeNumber ten(1);
+    (b >= 0 ? two : ten).shiftLeft(static_cast<int>(b >= 0 ? b : -b));
+    (tens >= 0 ? ten : two).timesPowerOfTen(static_cast<int>(tens >= 0 ? tens : -tens));
+    return two <=> ten;
+}
 constexpr bool exponentEstimateIsExact(std::int64_t from, std::int64_t to) {
     for (std::int64_t b = from; b <= to; ++b) {
         const std::int64_t k = exponentEstimate(b);
-        const auto powerOfTwo = [b](std::int64_t tens) {
-            // 2^b against 10^tens, both made whole by the negative powers' factors.
-            BigWholeNumber two(1);
-            BigWholeNumber ten(1);
-            (b >= 0 ? two : ten).shiftLeft(static_cast<int>(b >= 0 ? b : -b));
-            (tens >= 0 ? ten : two).timesPowerOfTen(static_cast<int>(tens >= 0 ? tens : -tens));
-            return two <=> ten;
-        };
-        if (powerOfTwo(k) == std::strong_ordering::less ||
-            powerOfTwo(k + 1) != std::strong_ordering::less) {
+        if (powerOfTwoAgainstTen(b, k) == std::strong_ordering::less ||
+            powerOfTwoAgainstTen(b, k + 1) != std::strong_ordering::less) {
             return false;
         }
     }

@@ -78,17 +78,27 @@
 // "Division by Invariant Integers using Multiplication" (1994).
 namespace numberText {
 
-// Text in a word, its first byte the lowest: stored in that order on any
-// machine.
+// Text in a word, its first byte the lowest, stored byte by byte: the way
+// that holds on a machine of either byte order. Its own function, so that
+// the tests check it on every machine, whatever storeText takes.
+template <typename Word>
+constexpr void storeTextByteByByte(char* out, Word text) {
+    constexpr int bitsPerByte = 8;
+    for (std::size_t byte = 0; byte < sizeof text; ++byte) {
+        out[byte] = static_cast<char>(text >> (bitsPerByte * byte));
+    }
+}
+
+// The same, in one store where the machine's byte order is the text's. GCC
+// makes the bytes one by one a loop, or, where it unrolls them, several
+// stores of the pieces the word was made of; only a copy of the word is one
+// store.
 template <typename Word>
 void storeText(char* out, Word text) {
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(out, &text, sizeof text);
     } else {
-        constexpr int bitsPerByte = 8;
-        for (std::size_t byte = 0; byte < sizeof text; ++byte) {
-            out[byte] = static_cast<char>(text >> (bitsPerByte * byte));
-        }
+        storeTextByteByByte(out, text);
     }
 }
 

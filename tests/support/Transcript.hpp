@@ -114,9 +114,9 @@ inline std::string tipLine(std::string_view name, std::string_view tip) {
 // The opening table's bill and details, as every session starts them: taken
 // from the table's own figures, so that only a test about a bill depends on
 // the price.
-inline const std::string openingBill = std::to_string(Table::openingOrders * Table::pricePerOrder);
-inline const std::string openingDetails = details(
-    std::to_string(Table::openingPeople), std::to_string(Table::openingOrders), openingBill);
+inline const std::string initialBill = std::to_string(Table::initialOrders * Table::pricePerOrder);
+inline const std::string initialDetails = details(
+    std::to_string(Table::initialPeople), std::to_string(Table::initialOrders), initialBill);
 
 // The bill, as a line shows it, of a table that has served the orders and
 // been paid the amount: for the tests whose point is not the bill.
