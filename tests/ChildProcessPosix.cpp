@@ -322,10 +322,7 @@ std::string ChildProcess::readOutput(std::size_t count, std::chrono::millisecond
            Clock::now() < deadline) {
         platform->exchange(nothingToSend, deadline);
     }
-    const std::size_t given = std::min(count, platform->outputSoFar.size());
-    std::string read = platform->outputSoFar.substr(0, given);
-    platform->outputSoFar.erase(0, given);
-    return read;
+    return takeFront(platform->outputSoFar, count);
 }
 
 ProgramRun ChildProcess::finish(std::chrono::milliseconds limit) {

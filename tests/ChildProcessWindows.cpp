@@ -226,10 +226,7 @@ std::string ChildProcess::readOutput(std::size_t count, std::chrono::millisecond
     platform->changed.wait_for(guard, limit, [this, count] {
         return platform->outputSoFar.size() >= count || !platform->outputOpen;
     });
-    const std::size_t given = std::min(count, platform->outputSoFar.size());
-    std::string read = platform->outputSoFar.substr(0, given);
-    platform->outputSoFar.erase(0, given);
-    return read;
+    return takeFront(platform->outputSoFar, count);
 }
 
 ProgramRun ChildProcess::finish(std::chrono::milliseconds limit) {

@@ -1,5 +1,14 @@
 #include "RunProgram.hpp"
 
+#include <algorithm>
+
+std::string takeFront(std::string& writtenSoFar, std::size_t count) {
+    const std::size_t given = std::min(count, writtenSoFar.size());
+    std::string taken = writtenSoFar.substr(0, given);
+    writtenSoFar.erase(0, given);
+    return taken;
+}
+
 ProgramRun runProgram(const std::string& path, std::string_view input,
                       std::chrono::milliseconds limit, const ProgramOptions& options) {
     using Clock = std::chrono::steady_clock;

@@ -64,6 +64,11 @@ class ChildProcess {
     std::unique_ptr<Platform> platform;
 };
 
+// Takes the first `count` bytes of what a child has written so far, or all
+// there are, off the front of it: how either platform's runner hands out a
+// child's output.
+[[nodiscard]] std::string takeFront(std::string& writtenSoFar, std::size_t count);
+
 // The test process's own peak resident size, in kilobytes; -1 where unknown.
 // A child's peak starts at it, since a fork copies the test's pages.
 [[nodiscard]] long testPeakKilobytes();
