@@ -22,8 +22,8 @@ struct CountScan : WordReader::WordScan {
 // made at once. Here is the one choice of the way it is made: Clinger's fast
 // path where the decimal is on it, else the slow path. Either way its value
 // is kept as a value and a flag, so that no optional value passes from the
-// parser to the dialogue (the choice made in a function of its own, giving
-// the pair back, costs a paying request 4 instructions).
+// parser to the dialogue; made in a function of its own, giving the pair
+// back, the choice costs every paying request (doc/performance-log.md).
 class PaymentScan {
   public:
     const char* operator()(const char* wordBegin) {

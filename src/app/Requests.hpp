@@ -45,9 +45,11 @@ struct Request {
 inline constexpr int checkRequestNumber = 7;
 
 // Every request, in the menu's order. A new request is a row here and its
-// handler; the menu, the dispatch, the fuzzer's knowledge of the menu and the
-// bench's replay maker follow from this table. The tests' menu is written out
-// by hand, on purpose, so that a menu changed by mistake is caught.
+// handler; the menu, the dispatch and the bench's replay maker follow from
+// this table. The tests' transcript, which the fuzzer reads too, is written
+// out by hand, on purpose, so that a menu changed by mistake is caught; it,
+// the tests of the request, the bench's mix and the documents are changed by
+// hand too (HACKING.md names each).
 inline constexpr std::array requests{
     Request{1, "Add new person to the table", &seatPeople},
     Request{2, "Remove person from the table", &removePeople},

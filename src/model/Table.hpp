@@ -3,7 +3,7 @@
 class OutputBuffer;
 
 // The one restaurant table both waiters serve. It validates nothing: the
-// request loop decides what reaches it.
+// requests' handlers (app/Requests.cpp) decide what reaches it.
 class Table {
   public:
     static constexpr int pricePerOrder = 10;

@@ -67,7 +67,7 @@
 //    d = (c * 10^4 - 2^32) / 10^4, so n * c / 2^32 exceeds n / 10^4 by
 //    n * d / 2^32; no pair comes out wrong while that error stays below
 //    10^-4, which for every n below a million means 10^6 * (c * 10^4 - 2^32)
-//    < 2^32, which the last check below asserts.
+//    < 2^32, which the last check of NumberTextChecks.cpp asserts.
 //
 // Known results used: the floating-point product is correctly rounded (IEEE
 // 754, section 4.3); an approximation in integers that detects the values it
