@@ -58,7 +58,8 @@ void requireProgramLine(bool holds, std::string_view line) {
         static_cast<void>(std::fprintf(
             stderr,
             "property broken: every line is the program's own: \"%.*s\" is none of the lines "
-            "of tests/support/Transcript.hpp\n",
+            "of tests/support/Transcript.hpp (its whole lines, and the starts of those a "
+            "count, an amount or a tip ends)\n",
             static_cast<int>(line.size()), line.data()));
         std::abort();
     }
@@ -186,13 +187,15 @@ bool isProgramLine(std::string_view line, const Names& names) {
     if (wholeLines.contains(std::string(line))) {
         return true;
     }
-    if (hasPrefix(line, transcript::peopleShown, rest) ||
-        hasPrefix(line, transcript::ordersShown, rest)) {
-        return isCountText(rest);
+    for (const std::string& start : transcript::countShown) {
+        if (hasPrefix(line, start, rest)) {
+            return isCountText(rest);
+        }
     }
-    if (hasPrefix(line, transcript::tableBillShown, rest) ||
-        hasPrefix(line, transcript::billShown, rest)) {
-        return isBillText(rest);
+    for (const std::string& start : transcript::amountShown) {
+        if (hasPrefix(line, start, rest)) {
+            return isBillText(rest);
+        }
     }
     for (const std::string& name : {names.first, names.second}) {
         if (hasPrefix(line, transcript::tipShown + name + ": ", rest) && isCountText(rest)) {

@@ -192,6 +192,45 @@ TEST(RequestLoopTest, LastOrderIsTakenByTheDrawnWaiter) {
                               transcript::charge);
 }
 
+// Each request of the table once, with its answers and what the program
+// writes after the first screen: a request added to the table fails here
+// until it has its row.
+struct OneRequest {
+    int number;
+    std::string answers;
+    std::string written;
+};
+
+const std::vector<OneRequest> eachRequest{
+    {1, "2", afterEach({seatPrompt}) + charge},
+    {2, "1 0", afterEach({leavePrompt + billIs(initialBill) + payPrompt}) + charge},
+    {3, "1", afterEach({orderPrompt}) + charge},
+    {4, "1", afterEach({cancelPrompt}) + charge},
+    {5, "", afterEach({tips("0", "0")}) + charge},
+    {6, "", afterEach({initialDetails}) + charge},
+    {7, "", charge},
+};
+
+TEST(EveryRequestTest, HasARowHereThatShowsItsAnswer) {
+    std::vector<int> tableNumbers;
+    for (const Request& request : requests) {
+        tableNumbers.push_back(request.number);
+    }
+    std::vector<int> rowNumbers;
+    for (const OneRequest& row : eachRequest) {
+        rowNumbers.push_back(row.number);
+    }
+    ASSERT_EQ(rowNumbers, tableNumbers)
+        << "each request of the table (src/app/Requests.hpp) has a row in eachRequest, "
+           "tests/RequestsTest.cpp";
+    for (const OneRequest& row : eachRequest) {
+        SCOPED_TRACE("request " + std::to_string(row.number));
+        const InProcessRun run =
+            runLoop("Ann Bob " + std::to_string(row.number) + " " + row.answers + " 7", always(1));
+        EXPECT_EQ(run.output, firstScreen + row.written);
+    }
+}
+
 // The menu's numbers are written by putDecimal, whose digits must be whole
 // for any number a request may have, the first of two digits as well.
 TEST(MenuNumberTest, EveryDigitIsPut) {

@@ -56,6 +56,9 @@ inline const std::string peopleShown = "Number of person in the table: ";
 inline const std::string ordersShown = "Number of orders served to the table: ";
 inline const std::string tableBillShown = "Total bill of the table: ";
 inline const std::string tipShown = "Tip of waiter ";  // then the name, ": " and the tip
+// Of those, the ones a count ends, and the ones an amount ends.
+inline const std::vector<std::string> countShown{peopleShown, ordersShown};
+inline const std::vector<std::string> amountShown{tableBillShown, billShown};
 
 // Every line above that the program writes whole, each without its line end:
 // for checks that take any line of the program's.
