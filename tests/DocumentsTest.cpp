@@ -60,21 +60,27 @@ TEST(ReadmeTest, SaysTheOpeningTableAndThePrice) {
                         "(\\d+); every order costs (\\d+)\\."),
               (std::vector<std::string>{
                   std::to_string(Table::initialPeople), std::to_string(Table::initialOrders),
-                  number(Table::initialBill), std::to_string(Table::pricePerOrder)}));
+                  number(Table::initialBill), std::to_string(Table::pricePerOrder)}))
+        << "README.md, in Using it: \"The table starts with P people, O orders and a bill of B; "
+           "every order costs C.\"";
 }
 
 TEST(ReadmeTest, ListsEveryRequest) {
     const std::string text = documentText("README.md");
     EXPECT_EQ(numbersIn(text, "asks for a request, 1 to (\\d+):"),
-              std::vector<std::string>{requestCount});
+              std::vector<std::string>{requestCount})
+        << "README.md, in Using it: \"asks for a request, 1 to N:\"";
     EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+) gets"),
-              std::vector<std::string>{requestCount});
+              std::vector<std::string>{requestCount})
+        << "README.md, in Using it: \"a request that is not one of 1 to N gets\"";
     // The table of requests: a row for each, numbered in order, and no more.
     for (const Request& request : requests) {
         EXPECT_NE(text.find("| " + std::to_string(request.number) + " | "), std::string::npos)
-            << "no row for request " << request.number;
+            << "README.md, the table of requests in Using it: no row \"| " << request.number
+            << " | " << request.label << " |\"";
     }
-    EXPECT_EQ(text.find("| " + std::to_string(requests.size() + 1) + " | "), std::string::npos);
+    EXPECT_EQ(text.find("| " + std::to_string(requests.size() + 1) + " | "), std::string::npos)
+        << "README.md, the table of requests in Using it: a row past the last request";
 }
 
 // English for the counts a menu may have.
@@ -92,17 +98,23 @@ TEST(ManualPageTest, SaysTheOpeningTableAndThePrice) {
                         "bill of (\\d+)\\."),
               (std::vector<std::string>{std::to_string(Table::initialPeople),
                                         std::to_string(Table::initialOrders),
-                                        number(Table::initialBill)}));
+                                        number(Table::initialBill)}))
+        << "doc/table-service.1.in, in DESCRIPTION: \"The table starts with P people, O orders "
+           "served and a bill of B.\"";
     EXPECT_EQ(numbersIn(text, "add orders \\(each costs (\\d+)\\)"),
-              std::vector<std::string>{std::to_string(Table::pricePerOrder)});
+              std::vector<std::string>{std::to_string(Table::pricePerOrder)})
+        << "doc/table-service.1.in, in DESCRIPTION: \"add orders (each costs C)\"";
 }
 
 TEST(ManualPageTest, ListsEveryRequest) {
     const std::string text = documentText("doc/table-service.1.in");
     EXPECT_NE(text.find("shows a menu of " + countInWords(requests.size()) + " numbered requests"),
-              std::string::npos);
+              std::string::npos)
+        << "doc/table-service.1.in, in DESCRIPTION: \"shows a menu of "
+        << countInWords(requests.size()) << " numbered requests\"";
     EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+)"),
-              std::vector<std::string>{requestCount});
+              std::vector<std::string>{requestCount})
+        << "doc/table-service.1.in, in DESCRIPTION: \"a request that is not one of 1 to N\"";
     // An entry for each, in order, between the menu's sentence and the table's.
     const std::size_t menuFrom = text.find("numbered requests");
     const std::string menu = text.substr(menuFrom, text.find("The table starts with") - menuFrom);
@@ -116,7 +128,8 @@ TEST(ManualPageTest, ListsEveryRequest) {
     for (const Request& request : requests) {
         expected += std::to_string(request.number) + " ";
     }
-    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(entries, expected)
+        << "doc/table-service.1.in, in DESCRIPTION: an entry \".TP .B N\" for each request";
 }
 
 // An example's input, and the lines it says the program writes.
@@ -151,9 +164,9 @@ Example exampleIn(const std::string& document, const std::string& blockStart,
     return example;
 }
 
-void expectWrittenByTheProgram(const Example& example) {
-    ASSERT_FALSE(example.input.empty()) << "no example input";
-    ASSERT_FALSE(example.lines.empty()) << "no example lines";
+void expectWrittenByTheProgram(const std::string& document, const Example& example) {
+    ASSERT_FALSE(example.input.empty()) << document << ": no example input";
+    ASSERT_FALSE(example.lines.empty()) << document << ": no example lines";
     const InProcessRun run = runLoop(example.input + "\n", always(1));
     std::istringstream output(run.output);
     std::vector<std::string> written;
@@ -162,16 +175,17 @@ void expectWrittenByTheProgram(const Example& example) {
     }
     for (const std::string& line : example.lines) {
         EXPECT_NE(std::find(written.begin(), written.end(), line), written.end())
-            << "the program does not write \"" << line << "\"";
+            << document << ", its example: the program does not write \"" << line << "\"";
     }
 }
 
 TEST(ReadmeTest, ExampleLinesAreWhatTheProgramWrites) {
-    expectWrittenByTheProgram(exampleIn("README.md", "writes:\n", "\n\n"));
+    expectWrittenByTheProgram("README.md", exampleIn("README.md", "writes:\n", "\n\n"));
 }
 
 TEST(ManualPageTest, ExampleLinesAreWhatTheProgramWrites) {
-    expectWrittenByTheProgram(exampleIn("doc/table-service.1.in", ".EX\n", ".EE"));
+    expectWrittenByTheProgram("doc/table-service.1.in",
+                              exampleIn("doc/table-service.1.in", ".EX\n", ".EE"));
 }
 
 // The messages the README quotes are the program's own.
