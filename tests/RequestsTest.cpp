@@ -213,10 +213,12 @@ const std::vector<OneRequest> eachRequest{
 
 TEST(EveryRequestTest, HasARowHereThatShowsItsAnswer) {
     std::vector<int> tableNumbers;
+    tableNumbers.reserve(requests.size());
     for (const Request& request : requests) {
         tableNumbers.push_back(request.number);
     }
     std::vector<int> rowNumbers;
+    rowNumbers.reserve(eachRequest.size());
     for (const OneRequest& row : eachRequest) {
         rowNumbers.push_back(row.number);
     }
