@@ -221,6 +221,26 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{".e1", refused}),
     nameOf<double>);
 
+// Digits far past any a double reaches alone, which the exponent makes up
+// for: its digits count as long as the longest word's digits can matter.
+TEST(LongPaymentTest, TakesAnExponentThatMakesUpForItsDigits) {
+    const std::string zeros(maxWordLength - 16, '0');
+    for (const std::string& word : {"0." + zeros + "1e" + std::to_string(zeros.size() + 1),
+                                    "1" + zeros + "e-" + std::to_string(zeros.size())}) {
+        SCOPED_TRACE(word.substr(0, 8) + "..." + word.substr(word.find('e')));
+        expectSamePayment(parsePayment(word), 1.0);
+        expectSamePayment(parsePaymentPortably(word), 1.0);
+    }
+}
+
+// A word ends where `input >> word` ends it in the "C" locale, which the
+// program never leaves: at the bytes std::isspace calls space, and no other.
+TEST(WordEndTest, IsWhereTheStreamEndsAWord) {
+    for (int byte = 0; byte <= UCHAR_MAX; ++byte) {
+        EXPECT_EQ(isBlank(static_cast<char>(byte)), std::isspace(byte) != 0) << "byte " << byte;
+    }
+}
+
 // What the C library makes of a word: the nearest double, or nothing for
 // one that is not all a number or is too large for a double.
 std::optional<double> byTheCLibrary(const std::string& word) {

@@ -168,4 +168,14 @@ TEST(LockstepTest, NamesOnOneLineThenTheInputEnds) {
     expectEnd(child, 1, inputEnded);
 }
 
+// How either runner hands out a child's output: from the front, as much as
+// is asked for or there is, the rest kept for the next read.
+TEST(ChildOutputTest, IsTakenFromTheFrontAndTheRestKept) {
+    std::string written = "abcdef";
+    EXPECT_EQ(takeFront(written, 4), "abcd");
+    EXPECT_EQ(written, "ef");
+    EXPECT_EQ(takeFront(written, 5), "ef");
+    EXPECT_EQ(written, "");
+}
+
 }  // namespace

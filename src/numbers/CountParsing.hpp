@@ -39,12 +39,10 @@
     if (word.empty()) {
         return std::nullopt;
     }
+    // Two bytes at least: a sign leaves one.
     const bool negative = word.front() == '-';
     if (negative || word.front() == '+') {
         word.remove_prefix(1);
-        if (word.empty()) {
-            return std::nullopt;
-        }
     }
     // Nine digits always fit, which is most of what is typed.
     constexpr std::size_t digitsThatFit = 9;

@@ -22,9 +22,10 @@ struct DecimalWord {
 
 namespace decimalDetail {
 
-// Past any exponent a double could need with the longest word's digits: an
-// exponent's digits beyond it no longer change what the word is, and its
-// value cannot overflow.
+// Past any exponent a double could need with the longest word's digits, and
+// far past the fast path's: the exponent's value only chooses the way (the
+// slow path converts the word itself), and once past this its digits no
+// longer change the choice, nor can its value overflow.
 inline constexpr std::int64_t exponentCap = 1'000'000;
 
 }  // namespace decimalDetail
