@@ -222,9 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
     nameOf<double>);
 
 // Digits far past any a double reaches alone, which the exponent makes up
-// for: its digits count as long as the longest word's digits can matter.
+// for. A thousand: Wine's C library, which the Windows build's tests run on,
+// gives 0 and infinity for these words with some 65,000 digits, while
+// from_chars, which the program takes there, gives 1.
 TEST(LongPaymentTest, TakesAnExponentThatMakesUpForItsDigits) {
-    const std::string zeros(maxWordLength - 16, '0');
+    const std::string zeros(1000, '0');
     for (const std::string& word : {"0." + zeros + "1e" + std::to_string(zeros.size() + 1),
                                     "1" + zeros + "e-" + std::to_string(zeros.size())}) {
         SCOPED_TRACE(word.substr(0, 8) + "..." + word.substr(word.find('e')));
