@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Locale{"mixedCase", "de_DE.Utf-8", CharacterSet::utf8},
                     Locale{"upperWithoutHyphen", "C.UTF8", CharacterSet::utf8},
                     Locale{"withModifier", "ca_ES.UTF-8@valencia", CharacterSet::utf8},
+                    // The codeset runs from the first dot to the first '@' after it.
+                    Locale{"dotInTheModifier", "en_US.UTF-8@x.y", CharacterSet::utf8},
+                    Locale{"twoModifiers", "en_US.UTF-8@a@b", CharacterSet::utf8},
+                    Locale{"noLanguage", ".UTF-8", CharacterSet::utf8},
                     Locale{"c", "C", CharacterSet::other},
                     Locale{"posix", "POSIX", CharacterSet::other},
                     Locale{"latin1", "en_US.ISO-8859-1", CharacterSet::other},
