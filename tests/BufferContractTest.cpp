@@ -64,6 +64,19 @@ TEST(OutputRoomTest, LendsNoneOnceAWriteHasFailed) {
     }
 }
 
+// The blocks are 64 KiB, as the README and the manual page say: 70,000 bytes
+// go out as a full block and the rest, and input is asked for a block at a
+// time.
+TEST(BlockSizeTest, IsSixtyFourKibibytesEachWay) {
+    FakeSystem system;
+    system.input = std::string(70000, 'x');
+    Console console = consoleOver(system);
+    console.output().append(std::string(70000, 'y'));
+    EXPECT_TRUE(console.output().flush());
+    EXPECT_EQ(console.input().refill(), InputBuffer::Refill::more);
+    EXPECT_EQ(system.calls, (std::vector<std::string>{"write 65536", "write 4464", "read 65536"}));
+}
+
 // The blank after the bytes read ends a word's scan, and the byte after it
 // ends a scan over blanks; both are written with every block, over whatever
 // an earlier block left there.
