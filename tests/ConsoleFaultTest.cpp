@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RunProgram.hpp"
@@ -137,6 +139,37 @@ TEST(NonBlockingConsoleTest, FailedWaitStopsTheRun) {
     ASSERT_TRUE(run.finished) << "it spun on the failed wait";
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.errors, "table-service: cannot read standard input: Cannot allocate memory\n");
+}
+
+// A wait for input sleeps until input comes: a moment on an empty
+// non-blocking pipe costs the program a handful of waits, as strace counts
+// them, where a wait that came back at once would make thousands.
+TEST(NonBlockingConsoleTest, WaitsWithoutSpinning) {
+    const std::string strace = "/usr/bin/strace";
+    struct stat status {};
+    if (stat(strace.c_str(), &status) != 0) {
+        GTEST_SKIP() << "strace, which counts the waits, is not installed";
+    }
+    // strace writes its trace on the program's standard error.
+    ChildProcess child(strace, {.arguments = {"-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1",
+                                              "-e", "trace=poll,ppoll", "--", program},
+                                .nonBlocking = true});
+    ASSERT_TRUE(child.started());
+    const auto limit = std::chrono::seconds(20);
+    EXPECT_EQ(child.readOutput(firstNamePrompt.size(), limit), firstNamePrompt);
+    // A moment in which the program waits for the names.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(child.send("Ann Bob 7\n", limit));
+    const ProgramRun run = child.finish(limit);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.output, firstScreen.substr(firstNamePrompt.size()) + charge);
+    std::size_t waits = 0;
+    for (std::size_t at = run.errors.find("poll("); at != std::string::npos;
+         at = run.errors.find("poll(", at + 1)) {
+        ++waits;
+    }
+    EXPECT_GE(waits, 1U) << "the program never waited";
+    EXPECT_LT(waits, 50U) << "the program spins while it waits";
 }
 
 TEST(NonBlockingConsoleTest, TerminalWaitsForEachAnswer) {

@@ -202,6 +202,23 @@ TEST(NonBlockingTest, ReadWaitsForInput) {
     EXPECT_EQ(std::string(into.data(), got.count), "Ann");
 }
 
+// A writer that goes while the read waits leaves the input ended, not a
+// descriptor gone: a hang-up is the wait's readiness like any other.
+TEST(NonBlockingTest, WriterGoingWhileTheReadWaitsEndsTheInput) {
+    DescriptorPair pipe(DescriptorPair::Kind::pipe);
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(makeNonBlocking(pipe.readEnd()));
+    std::thread writer([&pipe] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pipe.closeWriteEnd();
+    });
+    std::array<char, 16> into{};
+    const IoResult got = readSome(pipe.readEnd(), into);
+    writer.join();
+    EXPECT_EQ(got.error, 0);
+    EXPECT_EQ(got.count, 0U);
+}
+
 // A non-blocking pipe that another program left full: a write must wait.
 class FullPipeTest : public testing::Test {
   protected:
