@@ -160,9 +160,8 @@ TEST_P(PaymentWordTest, AcceptsTheSameWithTheCLibraryAlone) {
 // it, short decimals made on the way and the rest read once it is whole.
 TEST_P(PaymentWordTest, AcceptsTheSameAsItIsFound) {
     const std::string& word = GetParam().word;
-    if (word.empty() || std::any_of(word.begin(), word.end(), isBlank)) {
-        GTEST_SKIP() << "no word the reader finds";
-    }
+    ASSERT_FALSE(word.empty() || std::any_of(word.begin(), word.end(), isBlank))
+        << "no word the reader finds: a row of TextWithABlankIsNoPayment";
     const ExactWord inBlock(word + '\n');
     PaymentScan scan;
     EXPECT_EQ(scan(inBlock.view().data()), inBlock.view().data() + word.size());
@@ -183,12 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"9", 9.0}, PaymentWord{"95", 95.0}, PaymentWord{"9.5", 9.5},
         PaymentWord{"0.1", 0.1}, PaymentWord{"-0", -0.0}, PaymentWord{"1E+2", 100.0},
         PaymentWord{"+", refused}, PaymentWord{"-", refused}, PaymentWord{"1e+", refused},
-        PaymentWord{"1e2.5", refused}, PaymentWord{"0x1p3", refused}, PaymentWord{" 1", refused},
-        PaymentWord{"1 ", refused}, PaymentWord{"inf", refused}, PaymentWord{"-inf", refused},
+        PaymentWord{"1e2.5", refused}, PaymentWord{"0x1p3", refused}, PaymentWord{"inf", refused}, PaymentWord{"-inf", refused},
         PaymentWord{"infinity", refused}, PaymentWord{"nan", refused}, PaymentWord{"NAN", refused},
         PaymentWord{".", refused}, PaymentWord{"+.", refused}, PaymentWord{"e5", refused},
         PaymentWord{"5e", refused}, PaymentWord{"0x10", refused}, PaymentWord{"1,5", refused},
-        PaymentWord{"abc", refused}, PaymentWord{"", refused}, PaymentWord{"++1", refused},
+        PaymentWord{"abc", refused}, PaymentWord{"++1", refused},
         PaymentWord{"+-1", refused}, PaymentWord{"5.0.0", refused},
         // Either side of fifteen digits and of 2^53, where the fast path
         // ends; each value written as the compiler reads it.
@@ -220,6 +218,16 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"18446744073709551617", 18446744073709551617.0}, PaymentWord{"1.5e", refused},
         PaymentWord{".e1", refused}),
     nameOf<double>);
+
+// Text that is empty or holds a blank is no payment, either way it is read;
+// the dialogue's reader never hands such a word over.
+TEST(PaymentTextTest, TextWithABlankIsNoPayment) {
+    for (const char* const text : {" 1", "1 ", ""}) {
+        SCOPED_TRACE(std::string("'") + text + "'");
+        expectSamePayment(parsePayment(ExactWord(text).view()), refused);
+        expectSamePayment(parsePaymentPortably(ExactWord(text).view()), refused);
+    }
+}
 
 // Digits far past any a double reaches alone, which the exponent makes up
 // for. A thousand: Wine's C library, which the Windows build's tests run on,
