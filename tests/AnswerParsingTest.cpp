@@ -182,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"9", 9.0}, PaymentWord{"95", 95.0}, PaymentWord{"9.5", 9.5},
         PaymentWord{"0.1", 0.1}, PaymentWord{"-0", -0.0}, PaymentWord{"1E+2", 100.0},
         PaymentWord{"+", refused}, PaymentWord{"-", refused}, PaymentWord{"1e+", refused},
-        PaymentWord{"1e2.5", refused}, PaymentWord{"0x1p3", refused}, PaymentWord{"inf", refused}, PaymentWord{"-inf", refused},
-        PaymentWord{"infinity", refused}, PaymentWord{"nan", refused}, PaymentWord{"NAN", refused},
-        PaymentWord{".", refused}, PaymentWord{"+.", refused}, PaymentWord{"e5", refused},
-        PaymentWord{"5e", refused}, PaymentWord{"0x10", refused}, PaymentWord{"1,5", refused},
-        PaymentWord{"abc", refused}, PaymentWord{"++1", refused},
+        PaymentWord{"1e2.5", refused}, PaymentWord{"0x1p3", refused}, PaymentWord{"inf", refused},
+        PaymentWord{"-inf", refused}, PaymentWord{"infinity", refused}, PaymentWord{"nan", refused},
+        PaymentWord{"NAN", refused}, PaymentWord{".", refused}, PaymentWord{"+.", refused},
+        PaymentWord{"e5", refused}, PaymentWord{"5e", refused}, PaymentWord{"0x10", refused},
+        PaymentWord{"1,5", refused}, PaymentWord{"abc", refused}, PaymentWord{"++1", refused},
         PaymentWord{"+-1", refused}, PaymentWord{"5.0.0", refused},
         // Either side of fifteen digits and of 2^53, where the fast path
         // ends; each value written as the compiler reads it.

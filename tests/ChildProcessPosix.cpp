@@ -315,14 +315,15 @@ bool ChildProcess::send(std::string_view input, std::chrono::milliseconds limit)
     return input.empty();
 }
 
-std::string ChildProcess::readOutput(std::size_t count, std::chrono::milliseconds limit) {
+std::string ChildProcess::readOutputUntil(const WantedFront& wanted,
+                                          std::chrono::milliseconds limit) {
     const Clock::time_point deadline = Clock::now() + limit;
     std::string_view nothingToSend;
-    while (platform->outputSoFar.size() < count && platform->output.isOpen() &&
+    while (wanted(platform->outputSoFar) == std::string::npos && platform->output.isOpen() &&
            Clock::now() < deadline) {
         platform->exchange(nothingToSend, deadline);
     }
-    return takeFront(platform->outputSoFar, count);
+    return takeFront(platform->outputSoFar, wanted(platform->outputSoFar));
 }
 
 ProgramRun ChildProcess::finish(std::chrono::milliseconds limit) {

@@ -221,12 +221,13 @@ bool ChildProcess::send(std::string_view input, std::chrono::milliseconds limit)
     return false;
 }
 
-std::string ChildProcess::readOutput(std::size_t count, std::chrono::milliseconds limit) {
+std::string ChildProcess::readOutputUntil(const WantedFront& wanted,
+                                          std::chrono::milliseconds limit) {
     std::unique_lock guard(platform->lock);
-    platform->changed.wait_for(guard, limit, [this, count] {
-        return platform->outputSoFar.size() >= count || !platform->outputOpen;
+    platform->changed.wait_for(guard, limit, [this, &wanted] {
+        return wanted(platform->outputSoFar) != std::string::npos || !platform->outputOpen;
     });
-    return takeFront(platform->outputSoFar, count);
+    return takeFront(platform->outputSoFar, wanted(platform->outputSoFar));
 }
 
 ProgramRun ChildProcess::finish(std::chrono::milliseconds limit) {

@@ -2,6 +2,23 @@
 
 #include <algorithm>
 
+std::string ChildProcess::readOutput(std::size_t count, std::chrono::milliseconds limit) {
+    return readOutputUntil(
+        [count](const std::string& soFar) {
+            return soFar.size() >= count ? count : std::string::npos;
+        },
+        limit);
+}
+
+std::string ChildProcess::readLine(std::chrono::milliseconds limit) {
+    return readOutputUntil(
+        [](const std::string& soFar) {
+            const std::size_t end = soFar.find('\n');
+            return end == std::string::npos ? end : end + 1;
+        },
+        limit);
+}
+
 std::string takeFront(std::string& writtenSoFar, std::size_t count) {
     const std::size_t given = std::min(count, writtenSoFar.size());
     std::string taken = writtenSoFar.substr(0, given);

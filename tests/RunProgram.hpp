@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,11 +56,23 @@ class ChildProcess {
     // Reads its standard output until `count` bytes have come (and no more),
     // the output closes, or the limit passes; gives what came.
     [[nodiscard]] std::string readOutput(std::size_t count, std::chrono::milliseconds limit);
+    // Reads its standard output until a whole line has come, its newline
+    // included (and no more), the output closes, or the limit passes; gives
+    // what came.
+    [[nodiscard]] std::string readLine(std::chrono::milliseconds limit);
     // Closes its standard input, collects the rest of its output and errors
     // and waits for its exit; kills it past the limit.
     [[nodiscard]] ProgramRun finish(std::chrono::milliseconds limit);
 
   private:
+    // How much of the front of the output so far is wanted: its length, or
+    // npos while more must come.
+    using WantedFront = std::function<std::size_t(const std::string& outputSoFar)>;
+    // Reads its standard output until the front it wants has come, the output
+    // closes or the limit passes, and takes that front, or all there is, off
+    // what came; each platform's runner has its own.
+    std::string readOutputUntil(const WantedFront& wanted, std::chrono::milliseconds limit);
+
     struct Platform;
     std::unique_ptr<Platform> platform;
 };
