@@ -112,8 +112,9 @@ struct ChildProcess::Platform {
     std::thread outputReader;
     std::thread errorsReader;
 
-    // Reads the stream to its end, handing each part over as it comes.
-    void collect(Handle from, std::string& into, bool& open) {
+    // Reads the stream to its end, handing each part over as it comes, its
+    // line ends as written or read back as newlines.
+    void collect(Handle from, std::string& into, bool& open, bool asWritten) {
         std::array<char, 65536> buffer{};
         LineEndReader lineEnds;
         DWORD got = 0;
@@ -121,11 +122,18 @@ struct ChildProcess::Platform {
                         nullptr) != 0 &&
                got > 0) {
             const std::scoped_lock guard(lock);
-            lineEnds.add(std::string_view(buffer.data(), got), into);
+            const std::string_view bytes(buffer.data(), got);
+            if (asWritten) {
+                into += bytes;
+            } else {
+                lineEnds.add(bytes, into);
+            }
             changed.notify_all();
         }
         const std::scoped_lock guard(lock);
-        lineEnds.end(into);
+        if (!asWritten) {
+            lineEnds.end(into);
+        }
         open = false;
         changed.notify_all();
     }
@@ -180,12 +188,14 @@ ChildProcess::ChildProcess(const std::string& path, const ProgramOptions& option
     platform->errorsOpen = true;
     platform->errorsReader =
         std::thread([this, from = std::move(errorsFromChild.readEnd)]() mutable {
-            platform->collect(std::move(from), platform->errorsSoFar, platform->errorsOpen);
+            platform->collect(std::move(from), platform->errorsSoFar, platform->errorsOpen, false);
         });
     if (!options.outputUnread) {
         platform->outputOpen = true;
-        platform->outputReader = std::thread([this, from = std::move(fromChild.readEnd)]() mutable {
-            platform->collect(std::move(from), platform->outputSoFar, platform->outputOpen);
+        platform->outputReader = std::thread([this, from = std::move(fromChild.readEnd),
+                                              asWritten = options.outputAsWritten]() mutable {
+            platform->collect(std::move(from), platform->outputSoFar, platform->outputOpen,
+                              asWritten);
         });
     }
 }

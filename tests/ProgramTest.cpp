@@ -37,6 +37,25 @@ TEST(ProgramTest, CheckFirstShowsTheFirstScreenAndExitsZero) {
     EXPECT_EQ(run.errors, "");
 }
 
+// The platform's own line ends, byte for byte: CR LF on Windows, whose text
+// files end a line so, and a newline elsewhere.
+#if defined(_WIN32)
+const std::string platformLineEnd = "\r\n";
+#else
+const std::string platformLineEnd = "\n";
+#endif
+
+TEST(ProgramTest, EndsEachLineAsThePlatformDoes) {
+    const ProgramRun run = runProgram(program, "Ann Bob 7\n", std::chrono::seconds(10),
+                                      {.arguments = {}, .outputAsWritten = true});
+    ASSERT_TRUE(run.finished);
+    std::string expected;
+    for (const char c : firstScreen + charge) {
+        expected += c == '\n' ? platformLineEnd : std::string(1, c);
+    }
+    EXPECT_EQ(run.output, expected);
+}
+
 TEST(ProgramTest, EndOfInputExitsOneWithTheReason) {
     const ProgramRun run = runProgram(program, "Ann Bob\n6\n");
     ASSERT_TRUE(run.finished);

@@ -21,6 +21,9 @@ struct ProgramOptions {
     std::vector<std::string> arguments;
     bool outputUnread = false;  // the test closes its end of the child's standard output at once
     bool pipeSignalIgnored = false;  // the child starts with SIGPIPE ignored (POSIX only)
+    // Its standard output as written, line ends and all; on Windows its CR LF
+    // line ends are otherwise read back as plain newlines.
+    bool outputAsWritten = false;
     // Its standard input and output are one pseudo-terminal in canonical mode,
     // without echo or output processing, as a console at rest (POSIX only).
     bool terminal = false;

@@ -157,4 +157,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Locale{"codesetBeforeTheDot", "UTF-8", CharacterSet::other}),
     [](const testing::TestParamInfo<Locale>& row) { return row.param.label; });
 
+struct CodePage {
+    const char* label;
+    unsigned codePage;
+    CharacterSet characterSet;
+};
+
+void PrintTo(const CodePage& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class CodePageTest : public testing::TestWithParam<CodePage> {};
+
+TEST_P(CodePageTest, NamesItsCharacterSet) {
+    EXPECT_EQ(characterSetOfCodePage(GetParam().codePage), GetParam().characterSet);
+}
+
+// UTF-8 is 65001 alone: not its neighbours, nor UTF-7 (65000), UTF-16
+// (1200, 1201) or a Windows ANSI page (1252).
+INSTANTIATE_TEST_SUITE_P(CodePages, CodePageTest,
+                         testing::Values(CodePage{"utf8", 65001, CharacterSet::utf8},
+                                         CodePage{"utf7", 65000, CharacterSet::other},
+                                         CodePage{"pastUtf8", 65002, CharacterSet::other},
+                                         CodePage{"utf16", 1200, CharacterSet::other},
+                                         CodePage{"utf16BigEndian", 1201, CharacterSet::other},
+                                         CodePage{"westernEuropean", 1252, CharacterSet::other},
+                                         CodePage{"oem", 437, CharacterSet::other},
+                                         CodePage{"none", 0, CharacterSet::other}),
+                         [](const testing::TestParamInfo<CodePage>& row) {
+                             return row.param.label;
+                         });
+
 }  // namespace

@@ -42,10 +42,10 @@ LineEnds prepareStandardStreams() {
     return LineEnds::carriageReturnNewline;
 }
 
+// The console shows text in its output code page; a file or a pipe is read
+// in the ANSI one.
 CharacterSet errorsCharacterSet() {
-    constexpr UINT utf8CodePage = 65001;
     DWORD mode = 0;
     const bool console = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
-    return (console ? GetConsoleOutputCP() : GetACP()) == utf8CodePage ? CharacterSet::utf8
-                                                                       : CharacterSet::other;
+    return characterSetOfCodePage(console ? GetConsoleOutputCP() : GetACP());
 }

@@ -98,3 +98,8 @@ CharacterSet characterSetOfLocale(std::string_view name) {
     };
     return sameLetters("utf-8") || sameLetters("utf8") ? CharacterSet::utf8 : CharacterSet::other;
 }
+
+CharacterSet characterSetOfCodePage(unsigned codePage) {
+    constexpr unsigned utf8CodePage = 65001;
+    return codePage == utf8CodePage ? CharacterSet::utf8 : CharacterSet::other;
+}

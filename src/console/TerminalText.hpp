@@ -24,3 +24,6 @@ enum class CharacterSet {
 // "en_US.UTF-8" or "C.utf8"; any other for every other name, "C" and "POSIX"
 // among them.
 [[nodiscard]] CharacterSet characterSetOfLocale(std::string_view name);
+
+// The character set of a Windows code page: UTF-8 for 65001 alone.
+[[nodiscard]] CharacterSet characterSetOfCodePage(unsigned codePage);
