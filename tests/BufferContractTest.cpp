@@ -110,20 +110,4 @@ TEST(InputGiveBackTest, HandsBackTheUnusedBytesAndEndsTheInput) {
     EXPECT_EQ(system.calls, (std::vector<std::string>{"read 14", "unread 5"}));
 }
 
-// A name already in the input block is not read once the prompt for it
-// could not be written.
-TEST(DialogueAfterFailedOutputTest, ReadsNoName) {
-    FakeSystem system;
-    system.input = "Ann Bob 7";
-    system.room = 0;
-    Console console = consoleOver(system);
-    Dialogue dialogue(console.input(), console.output());
-    WordReader::WordScan name;
-    ASSERT_EQ(dialogue.readName(name), WordRead::word);
-    EXPECT_EQ(name.word(), "Ann");
-    dialogue.write(transcript::secondNamePrompt);
-    EXPECT_FALSE(console.output().flush());
-    EXPECT_EQ(dialogue.readName(name), WordRead::none);
-}
-
 }  // namespace

@@ -1,11 +1,13 @@
 // The arguments that answer without a session.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "InProcessRun.hpp"
+#include "RunProgram.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
 #include "app/Version.hpp"
@@ -186,6 +188,37 @@ TEST(CommandLineCharacterSetTest, ArgumentIsShownInTheTerminalsCharacterSet) {
                   tryHelp);
     EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::other).errors,
               "table-service: unrecognized argument 'caf\\303\\251\\304\\2332J'\n" + tryHelp);
+}
+
+// The built program, run with an argument.
+const std::string program = TABLE_SERVICE_PROGRAM;
+
+TEST(CommandLineOfTheProgramTest, VersionIsTheProjects) {
+    const ProgramRun run =
+        runProgram(program, "", std::chrono::seconds(10), ProgramOptions{{"--version"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.output, "table-service " + std::string(programVersion) + "\n");
+    EXPECT_EQ(run.errors, "");
+}
+
+TEST(CommandLineOfTheProgramTest, HelpIsAUsage) {
+    const ProgramRun run =
+        runProgram(program, "Ann Bob 7", std::chrono::seconds(10), ProgramOptions{{"--help"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.output.starts_with("Usage: table-service [--help | --version]\n"));
+    EXPECT_EQ(run.errors, "");
+}
+
+TEST(CommandLineOfTheProgramTest, UnknownArgumentIsRefusedWithStatusTwo) {
+    const ProgramRun run =
+        runProgram(program, "Ann Bob 7", std::chrono::seconds(10), ProgramOptions{{"--name=Ann"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "table-service: unrecognized argument '--name=Ann'\nTry 'table-service --help'.\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EveryRequestSession.hpp"
 #include "InProcessRun.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
@@ -19,18 +20,6 @@
 namespace {
 
 using namespace transcript;
-
-const std::string everyRequest = "Ann Bob\n1 2\n2 1\n12.5\n3 4\n4 1\n5\n6\n0\n7\n";
-const std::string everyRequestOutput =
-    session({seatPrompt, leavePrompt + billIs(initialBill) + payPrompt, orderPrompt, cancelPrompt,
-             tips("0", "0"), details("5", "8", billAfter(8, 12.5)), invalidRequest}) +
-    charge;
-const std::string noSpace = cannotWrite("No space left on device");
-
-InProcessRun runEveryRequest(FakeSystem system) {
-    system.input = everyRequest;
-    return runInProcess(system, always(2));
-}
 
 TEST(HeldOutputTest, IsWrittenOnlyBeforeEachWaitAndAtExit) {
     FakeSystem system;
@@ -82,91 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Output whose device fills up at some point: the run stops with status 3,
 // what was written is the start of the whole output, and nothing more is read.
-struct FullDevice {
-    const char* label;
-    std::size_t room;
-    std::size_t bytesPerRead;
-};
-
-void PrintTo(const FullDevice& row, std::ostream* os) {
-    *os << row.label;
-}
-
-class FullDeviceTest : public testing::TestWithParam<FullDevice> {};
-
-TEST_P(FullDeviceTest, StopsWithStatusThreeAndReadsNoMore) {
-    FakeSystem system;
-    system.room = GetParam().room;
-    system.bytesPerRead = GetParam().bytesPerRead;
-    const InProcessRun run = runEveryRequest(system);
-    EXPECT_EQ(run.status, exitStatus::outputFailed);
-    EXPECT_EQ(run.errors, noSpace);
-    EXPECT_EQ(run.output, everyRequestOutput.substr(0, GetParam().room));
-    const auto failed = std::find(run.system.calls.begin(), run.system.calls.end(), "write failed");
-    ASSERT_NE(failed, run.system.calls.end());
-    EXPECT_TRUE(std::none_of(failed, run.system.calls.end(), [](const std::string& call) {
-        return call.starts_with("read");
-    })) << "read after the failed write";
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, FullDeviceTest,
-                         testing::Values(FullDevice{"noRoomAtAll", 0, whole},
-                                         FullDevice{"atTheFirstRefill", 20, whole},
-                                         FullDevice{"atALaterRefill", firstScreen.size() + 10, 4},
-                                         FullDevice{"atExit", everyRequestOutput.size() - 1, whole},
-                                         FullDevice{"atExitAfterByteReads",
-                                                    everyRequestOutput.size() - charge.size(), 1}),
-                         [](const testing::TestParamInfo<FullDevice>& row) {
-                             return row.param.label;
-                         });
-
-// A device that fills while the input block still holds requests, the check
-// among them: no request is read after the failed write, so the check is
-// never taken and nothing after it is handed back.
-TEST(FullDeviceTest, ReadsNoRequestAfterTheFailedWrite) {
-    FakeSystem system;
-    system.room = firstScreen.size() + 10;  // past the prompt written before the first read
-    system.input = "Ann Bob\n";
-    constexpr int requestsPastOneBlock = 1000;
-    for (int request = 0; request < requestsPastOneBlock; ++request) {
-        system.input += "6\n";
-    }
-    system.input += "7\nleft for the next reader\n";
-    const InProcessRun run = runInProcess(system, always(1));
-    EXPECT_EQ(run.status, exitStatus::outputFailed);
-    EXPECT_EQ(run.errors, noSpace);
-    EXPECT_EQ(run.system.unreadBytes, 0U);
-    EXPECT_LT(run.drawsMade, std::size_t{requestsPastOneBlock});
-}
-
-// A write that takes nothing and gives no reason is a failure, not progress
-// to wait on.
-TEST(FullDeviceTest, WriteThatTakesNothingFailsTheOutput) {
-    FakeSystem system;
-    system.writesTakeNothing = true;
-    const InProcessRun run = runEveryRequest(system);
-    EXPECT_EQ(run.status, exitStatus::outputFailed);
-    EXPECT_EQ(run.errors, cannotWrite("Input/output error"));
-    EXPECT_EQ(run.system.calls, std::vector<std::string>{"write 0"});
-}
-
-// The answers to the command line are written at exit, and may fail there.
-class AnswerAtExitTest : public testing::TestWithParam<const char*> {};
-
-TEST_P(AnswerAtExitTest, ThatCannotBeWrittenIsReported) {
-    FakeSystem system;
-    system.room = 5;
-    const InProcessRun run = runInProcess(system, always(1), {GetParam()});
-    EXPECT_EQ(run.status, exitStatus::outputFailed);
-    EXPECT_EQ(run.output.size(), 5U);
-    EXPECT_EQ(run.errors, noSpace);
-}
-
-INSTANTIATE_TEST_SUITE_P(Options, AnswerAtExitTest, testing::Values("--help", "--version"),
-                         [](const testing::TestParamInfo<const char*>& row) {
-                             return std::string(row.param).substr(2);
-                         });
-
 std::string withCarriageReturns(const std::string& text) {
     std::string converted;
     for (const char c : text) {

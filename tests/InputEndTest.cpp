@@ -8,6 +8,7 @@
 #include <string>
 
 #include "InProcessRun.hpp"
+#include "RunProgram.hpp"
 #include "Transcript.hpp"
 #include "console/WordReader.hpp"
 
@@ -94,6 +95,16 @@ TEST(InputFailureTest, CutsAWordTooLongToKeep) {
     EXPECT_EQ(run.status, exitStatus::inputUnusable);
     EXPECT_EQ(run.output, firstScreen + orderPrompt);
     EXPECT_EQ(run.errors, cannotRead("Input/output error"));
+}
+
+const std::string program = TABLE_SERVICE_PROGRAM;
+
+TEST(InputEndOfTheProgramTest, EndOfInputExitsOneWithTheReason) {
+    const ProgramRun run = runProgram(program, "Ann Bob\n6\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.output, session({initialDetails}));
+    EXPECT_EQ(run.errors, inputEnded);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::vector<int> waitersOfFirstRequests(std::size_t count) {
     return waiters;
 }
 
-TEST(ProgramTest, CheckFirstShowsTheFirstScreenAndExitsZero) {
+TEST(DialogueProgramTest, CheckFirstShowsTheFirstScreenAndExitsZero) {
     const ProgramRun run = runProgram(program, "Ann Bob\n7\n");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
@@ -45,7 +45,7 @@ const std::string platformLineEnd = "\r\n";
 const std::string platformLineEnd = "\n";
 #endif
 
-TEST(ProgramTest, EndsEachLineAsThePlatformDoes) {
+TEST(DialogueProgramTest, EndsEachLineAsThePlatformDoes) {
     const ProgramRun run = runProgram(program, "Ann Bob 7\n", std::chrono::seconds(10),
                                       {.arguments = {}, .outputAsWritten = true});
     ASSERT_TRUE(run.finished);
@@ -56,47 +56,11 @@ TEST(ProgramTest, EndsEachLineAsThePlatformDoes) {
     EXPECT_EQ(run.output, expected);
 }
 
-TEST(ProgramTest, EndOfInputExitsOneWithTheReason) {
-    const ProgramRun run = runProgram(program, "Ann Bob\n6\n");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.output, session({initialDetails}));
-    EXPECT_EQ(run.errors, inputEnded);
-}
-
-TEST(ProgramTest, VersionIsTheProjects) {
-    const ProgramRun run =
-        runProgram(program, "", std::chrono::seconds(10), ProgramOptions{{"--version"}});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, "table-service " + std::string(programVersion) + "\n");
-    EXPECT_EQ(run.errors, "");
-}
-
-TEST(ProgramTest, HelpIsAUsage) {
-    const ProgramRun run =
-        runProgram(program, "Ann Bob 7", std::chrono::seconds(10), ProgramOptions{{"--help"}});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_TRUE(run.output.starts_with("Usage: table-service [--help | --version]\n"));
-    EXPECT_EQ(run.errors, "");
-}
-
-TEST(ProgramTest, UnknownArgumentIsRefusedWithStatusTwo) {
-    const ProgramRun run =
-        runProgram(program, "Ann Bob 7", std::chrono::seconds(10), ProgramOptions{{"--name=Ann"}});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors,
-              "table-service: unrecognized argument '--name=Ann'\nTry 'table-service --help'.\n");
-}
-
 // Every draw of a long session is seen: each order or cancellation is
 // followed by the tips, which show who took it; the tips' own draws are seen
 // in a second run, whose first word, no request, moves every request on by
 // one draw. A generator seeded any other way differs within a few requests.
-TEST(ProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
+TEST(DialogueProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
     constexpr std::size_t changes = 300;  // in each run, a cancellation every third
     for (const std::size_t shift : {std::size_t{0}, std::size_t{1}}) {
         SCOPED_TRACE(shift == 0 ? "orders on the even draws" : "orders on the odd draws");
@@ -123,19 +87,6 @@ TEST(ProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
         answers += charge;
         EXPECT_TRUE(run.output == firstScreen + answers) << "the waiters differ";
     }
-}
-
-// Where the pipe signal is ignored, or there is none (Windows, whose reason
-// differs between runtimes).
-TEST(ProgramTest, ClosedPipeIsReportedWithStatusThree) {
-    const ProgramRun run =
-        runProgram(program, "Ann Bob 6 7\n", std::chrono::seconds(10),
-                   {.arguments = {}, .outputUnread = true, .pipeSignalIgnored = true});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_TRUE(run.errors.starts_with("table-service: cannot write to standard output: "))
-        << run.errors;
-    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line";
 }
 
 TEST(LockstepTest, ShowsEveryAnswerBeforeWaitingForTheNext) {

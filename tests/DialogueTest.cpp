@@ -224,7 +224,7 @@ TEST(EveryRequestTest, HasARowHereThatShowsItsAnswer) {
     }
     ASSERT_EQ(rowNumbers, tableNumbers)
         << "each request of the table (src/app/Requests.hpp) has a row in eachRequest, "
-           "tests/RequestsTest.cpp";
+           "tests/DialogueTest.cpp";
     for (const OneRequest& row : eachRequest) {
         SCOPED_TRACE("request " + std::to_string(row.number));
         const InProcessRun run =
