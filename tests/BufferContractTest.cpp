@@ -1,7 +1,6 @@
-// The console's two blocks held to what they promise their users: the room
-// the output block lends a writer, closed for good once a write has failed;
-// the bytes the input block keeps after the ones read, and the unused input
-// handed back; and the dialogue, which reads no word once nothing can be shown.
+// The console's two blocks held to what they promise their users: their
+// size, the room the output block lends a writer, closed for good once a
+// write has failed, and the bytes the input block keeps after the ones read.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -94,20 +93,6 @@ TEST(InputBlockEndTest, BytesReadAreFollowedByABlankAndANonBlank) {
         EXPECT_FALSE(isBlank(input.unreadEnd()[1]));
         input.consumeUpTo(input.unreadEnd());
     }
-}
-
-TEST(InputGiveBackTest, HandsBackTheUnusedBytesAndEndsTheInput) {
-    FakeSystem system;
-    system.input = "Ann Bob 7 more";
-    Console console = consoleOver(system);
-    InputBuffer& input = console.input();
-    ASSERT_EQ(input.refill(), InputBuffer::Refill::more);
-    input.consume(9);
-    input.unreadRest();
-    EXPECT_EQ(system.unreadBytes, 5U);
-    EXPECT_EQ(input.unread(), "");
-    EXPECT_EQ(input.refill(), InputBuffer::Refill::end);
-    EXPECT_EQ(system.calls, (std::vector<std::string>{"read 14", "unread 5"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The arguments that answer without a session.
+// The command line: the arguments that answer without a session, and the
+// one that is refused, in-process and through the built program.
 #include <gtest/gtest.h>
 
 #include <chrono>

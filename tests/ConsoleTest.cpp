@@ -1,5 +1,5 @@
 // The console under the whole program, in-process: when output is written,
-// how reads and writes of any size and any failure are met.
+// and how reads and writes of any size are met.
 #include <gtest/gtest.h>
 
 #include <algorithm>

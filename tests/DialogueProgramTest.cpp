@@ -1,4 +1,5 @@
-// The built program, run as a user or a script would run it.
+// The whole dialogue through the built program, run as a user or a script
+// would run it: answer by answer, each draw of the waiters, the line ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>

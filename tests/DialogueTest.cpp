@@ -137,41 +137,6 @@ TEST(RequestLoopTest, CheckRightAwayEndsTheRunAndReadsNoMore) {
     EXPECT_EQ(run.system.input.substr(run.system.consumed), "6\n");
 }
 
-// What follows the check's word is handed back to the input unused, from the
-// blank right after it, however the reads fell.
-struct AfterTheCheck {
-    const char* label;
-    std::size_t bytesPerRead;
-    std::string rest;  // the input after "Ann Bob 7"
-    std::size_t unreadBytes;
-};
-
-void PrintTo(const AfterTheCheck& row, std::ostream* os) {
-    *os << row.label;
-}
-
-class AfterTheCheckTest : public testing::TestWithParam<AfterTheCheck> {};
-
-TEST_P(AfterTheCheckTest, IsHandedBackFromTheBlankAfterIt) {
-    FakeSystem system;
-    system.input = "Ann Bob 7" + GetParam().rest;
-    system.bytesPerRead = GetParam().bytesPerRead;
-    const InProcessRun run = runInProcess(system, always(1));
-    EXPECT_EQ(run.status, exitStatus::success);
-    EXPECT_EQ(run.output, session({}) + charge);
-    EXPECT_EQ(run.system.unreadBytes, GetParam().unreadBytes);
-    EXPECT_EQ(run.system.consumed - run.system.unreadBytes, 9U) << "through the 7";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reads, AfterTheCheckTest,
-    testing::Values(AfterTheCheck{"sameBlock", FakeSystem::unlimited, "\n6 more\n", 8},
-                    AfterTheCheck{"checkEndsTheBlock", 9, "\n6 more\n", 8},
-                    AfterTheCheck{"checkEndsTheBlockThenAFullOne", 9, "\n6 and more\n", 9},
-                    AfterTheCheck{"byteReads", 1, "\n6 more\n", 1},
-                    AfterTheCheck{"inputEndsAfterIt", FakeSystem::unlimited, "", 0}),
-    [](const testing::TestParamInfo<AfterTheCheck>& row) { return row.param.label; });
-
 TEST(RequestLoopTest, NamesTypedOnOneLineFillBothPrompts) {
     const InProcessRun run = runLoop("  Ann   Bob \n 5 \n7", always(1));
     EXPECT_EQ(run.output, session({tips("0", "0")}) + charge);

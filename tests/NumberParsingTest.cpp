@@ -1,3 +1,5 @@
+// Numbers read from text: counts and payments, as words of the dialogue,
+// against the C library; and where a word ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
