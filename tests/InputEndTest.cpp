@@ -46,7 +46,10 @@ const auto cuts = testing::Values(
     Cut{"leaveCountUnended", "Ann Bob 2 1", askedToPay, 1, firstScreen + leavePrompt, 1},
     Cut{"payment", "Ann Bob 2 1 12", askedToPay + menu, 1, askedToPay, 1},
     Cut{"orderCount", "Ann Bob 3", firstScreen + orderPrompt, 1, firstScreen},
-    Cut{"cancelCount", "Ann Bob 4", firstScreen + cancelPrompt, 1, firstScreen});
+    Cut{"cancelCount", "Ann Bob 4", firstScreen + cancelPrompt, 1, firstScreen},
+    // A word too long to keep, which the input's end ends, is answered.
+    Cut{"orderCountTooLongUnended", "Ann Bob 3 " + std::string(maxWordLength + 10, '5'),
+        firstScreen + orderPrompt + invalidNumber + menu, 1, firstScreen + orderPrompt, 1});
 
 std::string cutName(const testing::TestParamInfo<Cut>& row) {
     return row.param.label;
