@@ -67,13 +67,17 @@ TEST(OutputRoomTest, LendsNoneOnceAWriteHasFailed) {
 // go out as a full block and the rest, and input is asked for a block at a
 // time.
 TEST(BlockSizeTest, IsSixtyFourKibibytesEachWay) {
-    FakeSystem system;
-    system.input = std::string(70000, 'x');
-    Console console = consoleOver(system);
-    console.output().append(std::string(70000, 'y'));
-    EXPECT_TRUE(console.output().flush());
-    EXPECT_EQ(console.input().refill(), InputBuffer::Refill::more);
-    EXPECT_EQ(system.calls, (std::vector<std::string>{"write 65536", "write 4464", "read 65536"}));
+    for (const LineEnds lineEnds : {LineEnds::newline, LineEnds::carriageReturnNewline}) {
+        SCOPED_TRACE(lineEnds == LineEnds::newline ? "newlines" : "CR LF");
+        FakeSystem system;
+        system.input = std::string(70000, 'x');
+        Console console = consoleOver(system, lineEnds);
+        console.output().append(std::string(70000, 'y'));
+        EXPECT_TRUE(console.output().flush());
+        EXPECT_EQ(console.input().refill(), InputBuffer::Refill::more);
+        EXPECT_EQ(system.calls,
+                  (std::vector<std::string>{"write 65536", "write 4464", "read 65536"}));
+    }
 }
 
 // The blank after the bytes read ends a word's scan, and the byte after it
