@@ -18,7 +18,7 @@ namespace {
 // Written out again rather than taken from the program, so that a changed
 // word is caught.
 const std::string usage =
-    "Usage: table-service [--help | --version]\n"
+    "Usage: table-service [-h | --help | --version] [--]\n"
     "\n"
     "Simulates one restaurant table served by two waiters. Reads the two\n"
     "waiters' names, then numbered requests and their answers, from standard\n"
@@ -26,8 +26,9 @@ const std::string usage =
     "may be at most 65536 bytes long.\n"
     "\n"
     "Exit status:\n"
-    "  0  the check was requested (or --help, --version answered)\n"
-    "  1  the input ended, failed or held a name too long, before the check\n"
+    "  0  the check was requested (or -h, --help, --version answered)\n"
+    "  1  the input ended, failed or held a name too long, before the check;\n"
+    "     or memory ran out\n"
     "  2  the command line was not understood\n"
     "  3  standard output could not be written\n";
 
@@ -65,11 +66,43 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{"help", {"--help"}, exitStatus::success, usage, ""},
         Arguments{"version", {"--version"}, exitStatus::success, versionLine, ""},
         Arguments{"firstDecides", {"--version", "--help"}, exitStatus::success, versionLine, ""},
+        Arguments{"shortHelp", {"-h"}, exitStatus::success, usage, ""},
         Arguments{"unknown",
-                  {"-h"},
+                  {"-x"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument '-h'\n" + tryHelp},
+                  "table-service: unrecognized argument '-x'\n" + tryHelp},
+        Arguments{"shortHelpCut",
+                  {"-"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: unrecognized argument '-'\n" + tryHelp},
+        // "--" ends the options, as POSIX has it; the program takes no operand.
+        Arguments{"endOfOptions",
+                  {"--"},
+                  exitStatus::success,
+                  transcript::session({}) + transcript::charge,
+                  ""},
+        Arguments{"operand",
+                  {"--", "Ann"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: extra operand 'Ann'\n" + tryHelp},
+        Arguments{"optionAsOperand",
+                  {"--", "--help"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: extra operand '--help'\n" + tryHelp},
+        Arguments{"operandAsTheTerminalShowsIt",
+                  {"--", "\x1b[2J"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: extra operand '\\e[2J'\n" + tryHelp},
+        Arguments{"twoEnds",
+                  {"--", "--"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: extra operand '--'\n" + tryHelp},
         Arguments{"empty",
                   {""},
                   exitStatus::badCommandLine,
@@ -208,7 +241,7 @@ TEST(CommandLineOfTheProgramTest, HelpIsAUsage) {
         runProgram(program, "Ann Bob 7", std::chrono::seconds(10), ProgramOptions{{"--help"}});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_TRUE(run.output.starts_with("Usage: table-service [--help | --version]\n"));
+    EXPECT_TRUE(run.output.starts_with("Usage: table-service [-h | --help | --version] [--]\n"));
     EXPECT_EQ(run.errors, "");
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "InProcessRun.hpp"
 #include "Transcript.hpp"
+#include "app/CommandLine.hpp"
+#include "app/ExitStatus.hpp"
 #include "app/Requests.hpp"
 #include "model/Table.hpp"
 
@@ -197,6 +200,56 @@ TEST(ReadmeTest, QuotesTheProgramsRefusals) {
         EXPECT_NE(documentText("README.md").find("`" + message + "`"), std::string::npos)
             << "README.md does not quote the program's line \"" << message << "\"";
         EXPECT_NE(run.output.find(line), std::string::npos) << message;
+    }
+}
+
+// Each document's entry for each exit status: the usage's lines "  N  ...",
+// the README's table rows "| N | ... |", the manual page's ".B N" entries of
+// EXIT STATUS; roff's escaped hyphens made plain.
+std::map<int, std::string> statusEntries(const std::string& text, const std::regex& entry) {
+    std::map<int, std::string> entries;
+    for (std::sregex_iterator found(text.begin(), text.end(), entry);
+         found != std::sregex_iterator(); ++found) {
+        const std::string plain = std::regex_replace((*found)[2].str(), std::regex(R"(\\-)"), "-");
+        entries[std::stoi((*found)[1].str())] =
+            std::regex_replace(plain, std::regex(R"([ \t\r\n]+)"), " ");
+    }
+    return entries;
+}
+
+// The usage, the README and the manual page give every exit status and each
+// of its causes; a document that leaves one out is named with the entry.
+TEST(ExitStatusDocumentsTest, AgreeOnEveryStatusAndItsCauses) {
+    const std::string manual = fileText("doc/table-service.1.in");
+    const std::string statusSection = manual.substr(manual.find(".SH EXIT STATUS"));
+    const std::string readme = fileText("README.md");
+    const std::string readmeStatuses = readme.substr(readme.find("## Exit status"));
+    const std::map<std::string, std::map<int, std::string>> documents{
+        {"--help",
+         statusEntries(std::string(usageText), std::regex(R"(\n  (\d)  ((?:[^\n]|\n     )*))"))},
+        {"README.md", statusEntries(readmeStatuses.substr(0, readmeStatuses.find("\n## ", 1)),
+                                    std::regex(R"(\| (\d) \| ([^|\n]*)\|)"))},
+        {"doc/table-service.1.in",
+         statusEntries(statusSection.substr(0, statusSection.find(".SH", 1)),
+                       std::regex(R"(\.B (\d)\n((?:[^.\n][^\n]*\n|\.B[R]? [^\n]*\n)*))"))},
+    };
+    const std::map<int, std::vector<std::string>> causes{
+        {exitStatus::success, {"check", "-h", "--help", "--version"}},
+        {exitStatus::inputUnusable, {"ended", "name too long", "memory ran out"}},
+        {exitStatus::badCommandLine, {"command line"}},
+        {exitStatus::outputFailed, {"standard output", "could not be written"}},
+    };
+    for (const auto& [document, entries] : documents) {
+        EXPECT_EQ(entries.size(), causes.size()) << document << " gives another set of statuses";
+        for (const auto& [status, words] : causes) {
+            const auto entry = entries.find(status);
+            ASSERT_NE(entry, entries.end()) << document << " gives no status " << status;
+            for (const std::string& word : words) {
+                EXPECT_NE(entry->second.find(word), std::string::npos)
+                    << document << ", status " << status << ": no \"" << word << "\" in \""
+                    << entry->second << "\"";
+            }
+        }
     }
 }
 

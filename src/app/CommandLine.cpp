@@ -5,11 +5,16 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
         return {};
     }
     const std::string_view first = arguments.front();
-    if (first == "--help") {
+    if (first == "--help" || first == "-h") {
         return {CommandLine::Request::help, {}};
     }
     if (first == "--version") {
         return {CommandLine::Request::version, {}};
+    }
+    if (first == "--") {
+        return arguments.size() == 1
+                   ? CommandLine{}
+                   : CommandLine{CommandLine::Request::extraOperand, arguments[1]};
     }
     return {CommandLine::Request::unrecognized, first};
 }

@@ -11,6 +11,19 @@
 #include "console/TerminalText.hpp"
 #include "console/WordReader.hpp"
 
+namespace {
+
+// Refuses the command line, naming the argument as the terminal can show it.
+int refuseCommandLine(const ErrorOutput& errors, std::string_view refusal,
+                      std::string_view argument) {
+    return reportError(errors.write,
+                       std::string(refusal) + " '" + printable(argument, errors.characterSet()) +
+                           "'\nTry 'table-service --help'.",
+                       exitStatus::badCommandLine);
+}
+
+}  // namespace
+
 int runTableService(std::span<const char* const> arguments, Console& console,
                     const ErrorOutput& errors, const FunctionRef<int()>& generator) {
     OutputBuffer& output = console.output();
@@ -26,12 +39,9 @@ int runTableService(std::span<const char* const> arguments, Console& console,
             output.append("\n");
             break;
         case CommandLine::Request::unrecognized:
-            return reportError(
-                errors.write,
-                "unrecognized argument '" +
-                    printable(commandLine.unrecognizedArgument, errors.characterSet()) +
-                    "'\nTry 'table-service --help'.",
-                exitStatus::badCommandLine);
+            return refuseCommandLine(errors, "unrecognized argument", commandLine.refused);
+        case CommandLine::Request::extraOperand:
+            return refuseCommandLine(errors, "extra operand", commandLine.refused);
         case CommandLine::Request::session:
             ending = runRequestLoop(console.input(), console.output(), generator);
             if (*ending == SessionEnding::checkRequested) {
