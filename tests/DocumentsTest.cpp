@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "InProcessRun.hpp"
@@ -251,6 +252,46 @@ TEST(ExitStatusDocumentsTest, AgreeOnEveryStatusAndItsCauses) {
             }
         }
     }
+}
+
+// The one-line examples of what a newcomer would guess otherwise: each input
+// the document pipes into the program, and the line it says is written.
+std::vector<std::pair<std::string, std::string>> oneLineExamples(const std::string& text,
+                                                                 const std::regex& example) {
+    std::vector<std::pair<std::string, std::string>> examples;
+    const std::regex roffHyphen(R"(\\-)");
+    for (std::sregex_iterator found(text.begin(), text.end(), example);
+         found != std::sregex_iterator(); ++found) {
+        examples.emplace_back(std::regex_replace((*found)[1].str(), roffHyphen, "-"),
+                              std::regex_replace((*found)[2].str(), roffHyphen, "-"));
+    }
+    return examples;
+}
+
+void expectOneLineExamplesWritten(
+    const std::string& document, const std::vector<std::pair<std::string, std::string>>& examples) {
+    EXPECT_EQ(examples.size(), 4U) << document << ": the four examples for a newcomer";
+    for (const auto& [input, line] : examples) {
+        const InProcessRun run = runLoop(input + "\n", always(1));
+        EXPECT_NE(run.output.find(line + "\n"), std::string::npos)
+            << document << ": printf '" << input << "' does not write \"" << line << "\"";
+    }
+}
+
+TEST(ReadmeTest, NewcomersExamplesAreWhatTheProgramWrites) {
+    expectOneLineExamplesWritten(
+        "README.md", oneLineExamples(documentText("README.md"),
+                                     std::regex(R"(`printf '([^']*)\\n' \| table-service` [^`]*)"
+                                                R"(writes `([^`]*)`)")));
+}
+
+TEST(ManualPageTest, NewcomersExamplesAreWhatTheProgramWrites) {
+    expectOneLineExamplesWritten(
+        "doc/table-service.1.in",
+        oneLineExamples(
+            fileText("doc/table-service.1.in"),
+            std::regex(R"re(\.B "printf \\\(aq([^"]*)\\en\\\(aq \| table\\-service"\n)re"
+                       R"re([^.]*writes\n\.BR? "([^"]*)")re")));
 }
 
 }  // namespace
