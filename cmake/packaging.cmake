@@ -100,6 +100,20 @@ orders, show the waiters' tips, show the table, request the check. Each
 request that changes the table is handled by a waiter drawn at random.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
+# An archive is named for the machine it is for, as in
+# table-service-1.0.0-linux-x86_64.tar.gz or -windows-x86_64.zip; the .deb
+# by Debian's own rule (its architecture, amd64).
+string(TOLOWER "${CMAKE_SYSTEM_NAME}" packageSystem)
+string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" packageMachine)
+if(packageSystem STREQUAL "darwin")
+    set(packageSystem macos)
+endif()
+if(packageMachine MATCHES "^(amd64|x64)$")
+    set(packageMachine x86_64)
+elseif(packageMachine STREQUAL "arm64")
+    set(packageMachine aarch64)
+endif()
+set(CPACK_SYSTEM_NAME "${packageSystem}-${packageMachine}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package-generators.cmake")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/reproducible-packages.cmake"
