@@ -224,9 +224,6 @@ TEST(CommandLineCharacterSetTest, ArgumentIsShownInTheTerminalsCharacterSet) {
               "table-service: unrecognized argument 'caf\\303\\251\\304\\2332J'\n" + tryHelp);
 }
 
-// The built program, run with an argument.
-const std::string program = TABLE_SERVICE_PROGRAM;
-
 TEST(CommandLineOfTheProgramTest, VersionIsTheProjects) {
     const ProgramRun run =
         runProgram(program, "", std::chrono::seconds(10), ProgramOptions{{"--version"}});

@@ -16,8 +16,6 @@ namespace {
 
 using namespace transcript;
 
-const std::string program = TABLE_SERVICE_PROGRAM;
-
 // The waiters the program's unseeded generator picks for its first requests:
 // the test is linked against the same C library, whose unseeded sequence is
 // the one srand(1) starts.

@@ -204,6 +204,11 @@ TEST(ReadmeTest, QuotesTheProgramsRefusals) {
     }
 }
 
+// Text with roff's escaped hyphens made plain.
+std::string withoutRoffHyphens(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"(\\-)"), "-");
+}
+
 // Each document's entry for each exit status: the usage's lines "  N  ...",
 // the README's table rows "| N | ... |", the manual page's ".B N" entries of
 // EXIT STATUS; roff's escaped hyphens made plain.
@@ -211,9 +216,8 @@ std::map<int, std::string> statusEntries(const std::string& text, const std::reg
     std::map<int, std::string> entries;
     for (std::sregex_iterator found(text.begin(), text.end(), entry);
          found != std::sregex_iterator(); ++found) {
-        const std::string plain = std::regex_replace((*found)[2].str(), std::regex(R"(\\-)"), "-");
-        entries[std::stoi((*found)[1].str())] =
-            std::regex_replace(plain, std::regex(R"([ \t\r\n]+)"), " ");
+        entries[std::stoi((*found)[1].str())] = std::regex_replace(
+            withoutRoffHyphens((*found)[2].str()), std::regex(R"([ \t\r\n]+)"), " ");
     }
     return entries;
 }
@@ -259,11 +263,10 @@ TEST(ExitStatusDocumentsTest, AgreeOnEveryStatusAndItsCauses) {
 std::vector<std::pair<std::string, std::string>> oneLineExamples(const std::string& text,
                                                                  const std::regex& example) {
     std::vector<std::pair<std::string, std::string>> examples;
-    const std::regex roffHyphen(R"(\\-)");
     for (std::sregex_iterator found(text.begin(), text.end(), example);
          found != std::sregex_iterator(); ++found) {
-        examples.emplace_back(std::regex_replace((*found)[1].str(), roffHyphen, "-"),
-                              std::regex_replace((*found)[2].str(), roffHyphen, "-"));
+        examples.emplace_back(withoutRoffHyphens((*found)[1].str()),
+                              withoutRoffHyphens((*found)[2].str()));
     }
     return examples;
 }

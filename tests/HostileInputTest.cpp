@@ -15,8 +15,6 @@ namespace {
 
 using namespace transcript;
 
-const std::string program = TABLE_SERVICE_PROGRAM;
-
 // The longest word the program keeps; a longer one is too long.
 constexpr std::size_t wordLimit = 65536;
 

@@ -100,8 +100,6 @@ TEST(InputFailureTest, CutsAWordTooLongToKeep) {
     EXPECT_EQ(run.errors, cannotRead("Input/output error"));
 }
 
-const std::string program = TABLE_SERVICE_PROGRAM;
-
 TEST(InputEndOfTheProgramTest, EndOfInputExitsOneWithTheReason) {
     const ProgramRun run = runProgram(program, "Ann Bob\n6\n");
     ASSERT_TRUE(run.finished);

@@ -176,9 +176,6 @@ TEST(DialogueAfterFailedOutputTest, ReadsNoName) {
     EXPECT_EQ(dialogue.readName(name), WordRead::none);
 }
 
-// The built program, whose output pipe is closed.
-const std::string program = TABLE_SERVICE_PROGRAM;
-
 // Where the pipe signal is ignored, or there is none (Windows, whose reason
 // differs between runtimes).
 TEST(ClosedPipeOfTheProgramTest, ClosedPipeIsReportedWithStatusThree) {

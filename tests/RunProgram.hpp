@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// The program the tests run: the one built beside them, or, where the tests
+// run under an emulator, the script that hands it to the emulator.
+inline const std::string program = TABLE_SERVICE_PROGRAM;
+
 // The outcome of running a program as a child process.
 struct ProgramRun {
     bool finished = false;    // false when it was killed for running past the limit

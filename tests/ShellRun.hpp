@@ -7,12 +7,8 @@
 
 #include "RunProgram.hpp"
 
-// The built program, run by the shell with a command line of a test's own
-// (POSIX only).
-inline const std::string program = TABLE_SERVICE_PROGRAM;
-
-// Runs the program under the shell with the command line, in which "$0" is
-// the program.
+// Runs the program under the shell with a command line of the test's own, in
+// which "$0" is the program (POSIX only).
 inline ProgramRun runInShell(const std::string& command, const std::string& input = "") {
     return runProgram("/bin/sh", input, std::chrono::seconds(60),
                       ProgramOptions{{"-c", command, program}});

@@ -13,7 +13,6 @@ namespace {
 
 using namespace transcript;
 
-const std::string program = TABLE_SERVICE_PROGRAM;
 constexpr char endOfInput = '\x04';  // Ctrl-D, the terminal's end-of-file character
 
 TEST(TerminalTest, AnswersEachTypedLineBeforeTheNext) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string program = TABLE_SERVICE_PROGRAM;
-
 struct FullSession {
     const char* label;
     std::string input;  // its last word is the 7, and no earlier request starts with 7
