@@ -18,20 +18,18 @@ FetchContent_Declare(googletest
     GIT_TAG f8d7d77c06936315286eb55f8de22cd23c188571  # v1.14.0
     FIND_PACKAGE_ARGS NAMES GTest)
 
-# Whether an installed GoogleTest would be taken: the tests are then built by
-# default, and nothing needs fetching.
-if(FETCHCONTENT_TRY_FIND_PACKAGE_MODE STREQUAL "NEVER")
-    set(googleTestInstalled FALSE)
-else()
-    find_package(GTest QUIET)
-    set(googleTestInstalled ${GTest_FOUND})
-endif()
-
 # Makes GTest::gtest_main, from whichever GoogleTest is at hand, and says
 # which it took. Without one installed or a source given, it first asks the
 # repository whether it can be reached, so that an offline build stops with
 # what is missing and how to provide it, not with the fetch's own failure.
 function(useGoogleTest)
+    # Whether an installed GoogleTest would be taken, so that nothing needs fetching.
+    if(FETCHCONTENT_TRY_FIND_PACKAGE_MODE STREQUAL "NEVER")
+        set(googleTestInstalled FALSE)
+    else()
+        find_package(GTest QUIET)
+        set(googleTestInstalled ${GTest_FOUND})
+    endif()
     set(sourceGiven "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
     set(fetched "${FETCHCONTENT_BASE_DIR}/googletest-src/CMakeLists.txt")
     if(NOT googleTestInstalled AND NOT sourceGiven AND NOT EXISTS "${fetched}"

@@ -27,7 +27,7 @@ TEST(CommandLineProgramTest, ArgumentIsNamedWithoutItsControlBytes) {
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors,
-              "table-service: unrecognized argument '\\e[2J\\r'\nTry 'table-service --help'.\n");
+              "table-service: extra operand '\\e[2J\\r'\nTry 'table-service --help'.\n");
 }
 
 // The longest argument the system passes is named whole, each of its bytes
@@ -43,8 +43,8 @@ TEST(CommandLineProgramTest, LongestArgumentIsNamedWhole) {
     for (std::size_t i = 0; i < argument.size(); ++i) {
         shown += "\\233";
     }
-    EXPECT_EQ(run.errors, "table-service: unrecognized argument '" + shown +
-                              "'\nTry 'table-service --help'.\n");
+    EXPECT_EQ(run.errors,
+              "table-service: extra operand '" + shown + "'\nTry 'table-service --help'.\n");
 }
 
 // A bad argument is shown in the character set of the locale that the
@@ -77,8 +77,8 @@ TEST_P(ErrorLocaleTest, ShowsTheArgumentInItsCharacterSet) {
     const std::string shown = GetParam().shownAsUtf8 ? "caf\xc3\xa9\xc4\x9b"
                                                        "2J\\377"
                                                      : R"(caf\303\251\304\2332J\377)";
-    EXPECT_EQ(run.errors, "table-service: unrecognized argument '" + shown +
-                              "'\nTry 'table-service --help'.\n");
+    EXPECT_EQ(run.errors,
+              "table-service: extra operand '" + shown + "'\nTry 'table-service --help'.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

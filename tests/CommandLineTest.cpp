@@ -30,7 +30,9 @@ const std::string usage =
     "  1  the input ended, failed or held a name too long, before the check;\n"
     "     or memory ran out\n"
     "  2  the command line was not understood\n"
-    "  3  standard output could not be written\n";
+    "  3  standard output could not be written\n"
+    "\n"
+    "The full reference is the manual page: man table-service\n";
 
 const std::string versionLine = "table-service " + std::string(programVersion) + "\n";
 const std::string tryHelp = "Try 'table-service --help'.\n";
@@ -72,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                   exitStatus::badCommandLine,
                   "",
                   "table-service: unrecognized argument '-x'\n" + tryHelp},
-        Arguments{"shortHelpCut",
+        Arguments{"standardInputsDash",
                   {"-"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument '-'\n" + tryHelp},
+                  "table-service: extra operand '-'\n" + tryHelp},
         // "--" ends the options, as POSIX has it; the program takes no operand.
         Arguments{"endOfOptions",
                   {"--"},
@@ -103,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                   exitStatus::badCommandLine,
                   "",
                   "table-service: extra operand '--'\n" + tryHelp},
-        Arguments{"empty",
+        Arguments{"emptyOperand",
                   {""},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument ''\n" + tryHelp},
+                  "table-service: extra operand ''\n" + tryHelp},
         Arguments{"helpThenMore", {"--help", "extra"}, exitStatus::success, usage, ""},
         Arguments{"helpCut",
                   {"--hel"},
@@ -130,18 +132,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "table-service: unrecognized argument '--versions'\n" + tryHelp},
         // Control bytes are shown as escapes, never handed to the terminal.
-        Arguments{"controlBytes",
+        Arguments{"controlBytesOfAnOperand",
                   {"\x1b[2J\a\b\t\n\v\f\r\x01\x7f\x1f"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument "
+                  "table-service: extra operand "
                   "'\\e[2J\\a\\b\\t\\n\\v\\f\\r\\001\\177\\037'\n" +
                       tryHelp},
         Arguments{"printableKeptAsGiven",
                   {"caf\xc3\xa9 \\e ~"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument 'caf\xc3\xa9 \\e ~'\n" + tryHelp},
+                  "table-service: extra operand 'caf\xc3\xa9 \\e ~'\n" + tryHelp},
+        // Any other word is an operand, with "--" before it or not.
+        Arguments{"operandWithoutEndOfOptions",
+                  {"Ann"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: extra operand 'Ann'\n" + tryHelp},
+        Arguments{"operandBeforeHelp",
+                  {"x", "--help"},
+                  exitStatus::badCommandLine,
+                  "",
+                  "table-service: extra operand 'x'\n" + tryHelp},
         Arguments{"unknownBeforeHelp",
                   {"--verbose", "--help"},
                   exitStatus::badCommandLine,
@@ -217,11 +230,11 @@ TEST(CommandLineCharacterSetTest, ArgumentIsShownInTheTerminalsCharacterSet) {
         "caf\xc3\xa9\xc4\x9b"
         "2J"};
     EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::utf8).errors,
-              "table-service: unrecognized argument 'caf\xc3\xa9\xc4\x9b"
+              "table-service: extra operand 'caf\xc3\xa9\xc4\x9b"
               "2J'\n" +
                   tryHelp);
     EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::other).errors,
-              "table-service: unrecognized argument 'caf\\303\\251\\304\\2332J'\n" + tryHelp);
+              "table-service: extra operand 'caf\\303\\251\\304\\2332J'\n" + tryHelp);
 }
 
 TEST(CommandLineOfTheProgramTest, VersionIsTheProjects) {

@@ -211,8 +211,8 @@ TEST(NonBlockingErrorsTest, LongestArgumentIsNamedWholeThroughASlowPipe) {
     for (std::size_t i = 0; i < argument.size(); ++i) {
         shown += "\\233";
     }
-    EXPECT_TRUE(run.errors == "table-service: unrecognized argument '" + shown +
-                                  "'\nTry 'table-service --help'.\n")
+    EXPECT_TRUE(run.errors ==
+                "table-service: extra operand '" + shown + "'\nTry 'table-service --help'.\n")
         << run.errors.size() << " bytes of errors";
     if (run.output.empty()) {
         GTEST_SKIP() << "this system shows no descriptor's flags in /proc/self/fdinfo";

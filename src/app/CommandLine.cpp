@@ -16,5 +16,8 @@ CommandLine readCommandLine(std::span<const char* const> arguments) {
                    ? CommandLine{}
                    : CommandLine{CommandLine::Request::extraOperand, arguments[1]};
     }
-    return {CommandLine::Request::unrecognized, first};
+    // A lone "-" is an operand, as the word for standard input elsewhere.
+    const bool option = first.size() > 1 && first.front() == '-';
+    return {option ? CommandLine::Request::unrecognized : CommandLine::Request::extraOperand,
+            first};
 }

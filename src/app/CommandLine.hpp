@@ -5,11 +5,11 @@
 
 // What the arguments after the program's name ask for. The first one decides,
 // but for "--", which ends the options as POSIX has it: the word after it is
-// an operand, and the program takes none.
+// an operand. The program takes no operand, and knows no option but its own.
 struct CommandLine {
     enum class Request { session, help, version, unrecognized, extraOperand };
     Request request = Request::session;
-    std::string_view refused;  // the argument an unrecognized or extra operand names
+    std::string_view refused;  // the unrecognized option or the extra operand
 };
 
 [[nodiscard]] CommandLine readCommandLine(std::span<const char* const> arguments);
@@ -27,4 +27,6 @@ inline constexpr std::string_view usageText =
     "  1  the input ended, failed or held a name too long, before the check;\n"
     "     or memory ran out\n"
     "  2  the command line was not understood\n"
-    "  3  standard output could not be written\n";
+    "  3  standard output could not be written\n"
+    "\n"
+    "The full reference is the manual page: man table-service\n";
