@@ -118,7 +118,7 @@ TEST(ManualPageTest, ListsEveryRequest) {
         << countInWords(requests.size()) << " numbered requests\"";
     EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+)"),
               std::vector<std::string>{requestCount})
-        << "doc/table-service.1.in, in DESCRIPTION: \"a request that is not one of 1 to N\"";
+        << "doc/table-service.1.in, in DIAGNOSTICS: \"a request that is not one of 1 to N\"";
     // An entry for each, in order, between the menu's sentence and the table's.
     const std::size_t menuFrom = text.find("numbered requests");
     const std::string menu = text.substr(menuFrom, text.find("The table starts with") - menuFrom);
@@ -204,9 +204,12 @@ TEST(ReadmeTest, QuotesTheProgramsRefusals) {
     }
 }
 
-// Text with roff's escaped hyphens made plain.
+// Text with roff's escaped hyphens and unbreakable blanks made plain, and
+// its marks of words not to hyphenate dropped.
 std::string withoutRoffHyphens(const std::string& text) {
-    return std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    const std::string plainHyphens = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    return std::regex_replace(std::regex_replace(plainHyphens, std::regex(R"(\\ )"), " "),
+                              std::regex(R"(\\%)"), "");
 }
 
 // Each document's entry for each exit status: the usage's lines "  N  ...",
@@ -293,8 +296,54 @@ TEST(ManualPageTest, NewcomersExamplesAreWhatTheProgramWrites) {
         "doc/table-service.1.in",
         oneLineExamples(
             fileText("doc/table-service.1.in"),
-            std::regex(R"re(\.B "printf \\\(aq([^"]*)\\en\\\(aq \| table\\-service"\n)re"
+            std::regex(R"re(\.B \\%printf\\ \\\(aq([^\n]*?)\\en\\\(aq\\ \|\\ table\\-service\n)re"
                        R"re([^.]*writes\n\.BR? "([^"]*)")re")));
+}
+
+// The manual page's section, roff's escapes of hyphens, quotes and blanks
+// made plain, and each run of blanks and line ends one blank.
+std::string manualSection(const std::string& heading) {
+    const std::string manual = fileText("doc/table-service.1.in");
+    const std::size_t from = manual.find(".SH " + heading + "\n");
+    if (from == std::string::npos) {
+        return {};
+    }
+    const std::string section = manual.substr(from, manual.find("\n.SH ", from + 1) - from);
+    return std::regex_replace(
+        std::regex_replace(withoutRoffHyphens(section), std::regex(R"(\\\(aq)"), "'"),
+        std::regex(R"([ \t\r\n]+)"), " ");
+}
+
+// Every piece of every line the program writes to standard error, as the
+// one header that holds them spells it.
+std::vector<std::string> diagnosticPieces() {
+    const std::string header = fileText("src/app/Diagnostics.hpp");
+    std::vector<std::string> pieces;
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    for (std::sregex_iterator found(header.begin(), header.end(), literal);
+         found != std::sregex_iterator(); ++found) {
+        pieces.push_back(std::regex_replace((*found)[1].str(), std::regex(R"(\\n$)"), ""));
+    }
+    return pieces;
+}
+
+// DIAGNOSTICS quotes every line the program can write to standard error and
+// every refusal of the dialogue, so that a new one fails here until it does.
+TEST(ManualPageTest, DiagnosticsQuoteEveryMessage) {
+    const std::string diagnostics = manualSection("DIAGNOSTICS");
+    ASSERT_FALSE(diagnostics.empty()) << "doc/table-service.1.in has no DIAGNOSTICS section";
+    const std::vector<std::string> pieces = diagnosticPieces();
+    EXPECT_GE(pieces.size(), 2U) << "src/app/Diagnostics.hpp: no diagnostic found";
+    for (const std::string& piece : pieces) {
+        EXPECT_NE(diagnostics.find(piece), std::string::npos)
+            << "doc/table-service.1.in, DIAGNOSTICS: the diagnostic \"" << piece
+            << "\" of src/app/Diagnostics.hpp is not quoted";
+    }
+    for (const std::string& refusal : transcript::refusals) {
+        const std::string line = refusal.substr(0, refusal.size() - 1);
+        EXPECT_NE(diagnostics.find("\"" + line + "\""), std::string::npos)
+            << "doc/table-service.1.in, DIAGNOSTICS: the refusal \"" << line << "\" is not quoted";
+    }
 }
 
 }  // namespace

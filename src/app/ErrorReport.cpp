@@ -2,8 +2,10 @@
 
 #include <system_error>
 
+#include "app/Diagnostics.hpp"
+
 int reportError(const WriteCall& errors, std::string_view problem, int status) {
-    std::string line = "table-service: ";
+    std::string line(diagnostics::programName);
     line += problem;
     line += '\n';
     static_cast<void>(writeWhole(errors, line));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/Diagnostics.hpp"
 #include "app/ExitStatus.hpp"
 
 namespace {
@@ -18,7 +19,7 @@ const WriteCall* exhaustedErrors = nullptr;
         exhaustedConsole->output().flush();
     }
     if (exhaustedErrors != nullptr) {
-        static_cast<void>(writeWhole(*exhaustedErrors, "table-service: memory exhausted\n"));
+        static_cast<void>(writeWhole(*exhaustedErrors, diagnostics::memoryExhausted));
     }
     std::_Exit(exitStatus::memoryExhausted);
 }

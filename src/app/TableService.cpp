@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/CommandLine.hpp"
+#include "app/Diagnostics.hpp"
 #include "app/ErrorReport.hpp"
 #include "app/ExitStatus.hpp"
 #include "app/Version.hpp"
@@ -18,7 +19,7 @@ int refuseCommandLine(const ErrorOutput& errors, std::string_view refusal,
                       std::string_view argument) {
     return reportError(errors.write,
                        std::string(refusal) + " '" + printable(argument, errors.characterSet()) +
-                           "'\nTry 'table-service --help'.",
+                           "'\n" + std::string(diagnostics::tryHelp),
                        exitStatus::badCommandLine);
 }
 
@@ -39,9 +40,9 @@ int runTableService(std::span<const char* const> arguments, Console& console,
             output.append("\n");
             break;
         case CommandLine::Request::unrecognized:
-            return refuseCommandLine(errors, "unrecognized argument", commandLine.refused);
+            return refuseCommandLine(errors, diagnostics::unrecognizedOption, commandLine.refused);
         case CommandLine::Request::extraOperand:
-            return refuseCommandLine(errors, "extra operand", commandLine.refused);
+            return refuseCommandLine(errors, diagnostics::extraOperand, commandLine.refused);
         case CommandLine::Request::session:
             ending = runRequestLoop(console.input(), console.output(), generator);
             if (*ending == SessionEnding::checkRequested) {
@@ -56,23 +57,24 @@ int runTableService(std::span<const char* const> arguments, Console& console,
     if (!output.flush()) {
         return reportError(
             errors.write,
-            "cannot write to standard output: " + systemReason(console.writeFailure()),
+            std::string(diagnostics::cannotWrite) + systemReason(console.writeFailure()),
             exitStatus::outputFailed);
     }
     if (!ending || *ending == SessionEnding::checkRequested) {
         return exitStatus::success;
     }
     if (*ending == SessionEnding::nameTooLong) {
-        return reportError(
-            errors.write,
-            "a waiter's name may be at most " + std::to_string(maxWordLength) + " bytes long",
-            exitStatus::inputUnusable);
-    }
-    if (console.readFailure() != 0) {
         return reportError(errors.write,
-                           "cannot read standard input: " + systemReason(console.readFailure()),
+                           std::string(diagnostics::nameTooLongBefore) +
+                               std::to_string(maxWordLength) +
+                               std::string(diagnostics::nameTooLongAfter),
                            exitStatus::inputUnusable);
     }
-    return reportError(errors.write, "input ended before the check was requested",
-                       exitStatus::inputUnusable);
+    if (console.readFailure() != 0) {
+        return reportError(
+            errors.write,
+            std::string(diagnostics::cannotRead) + systemReason(console.readFailure()),
+            exitStatus::inputUnusable);
+    }
+    return reportError(errors.write, diagnostics::inputEnded, exitStatus::inputUnusable);
 }

@@ -48,6 +48,10 @@ inline const std::string everybodyLeaving =
 inline const std::string badPayment =
     "The partial pay neither exceed the total bill nor be negative\n";
 
+// The lines that refuse an answer, each of which the manual page explains.
+inline const std::vector<std::string> refusals{invalidRequest, invalidNumber,    outOfRange,
+                                               tooManyLeaving, everybodyLeaving, badPayment};
+
 inline const std::string charge = "Total bill is charged from the table\n";
 
 // The lines that end with a figure, up to it.
@@ -64,10 +68,12 @@ inline const std::vector<std::string> amountShown{tableBillShown, billShown};
 // for checks that take any line of the program's.
 inline std::vector<std::string> wholeLines() {
     std::vector<std::string> lines;
-    std::istringstream text(menu + firstNamePrompt + secondNamePrompt + seatPrompt + leavePrompt +
-                            orderPrompt + cancelPrompt + payPrompt + invalidRequest +
-                            invalidNumber + outOfRange + tooManyLeaving + everybodyLeaving +
-                            badPayment + charge);
+    std::string whole = menu + firstNamePrompt + secondNamePrompt + seatPrompt + leavePrompt +
+                        orderPrompt + cancelPrompt + payPrompt + charge;
+    for (const std::string& refusal : refusals) {
+        whole += refusal;
+    }
+    std::istringstream text(whole);
     for (std::string line; std::getline(text, line);) {
         lines.push_back(line);
     }
