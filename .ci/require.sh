@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the checks. `require TOOL...` stops the check at the first tool
 # it needs that is missing, with one line naming it and the command that
 # installs it. A TOOL is a program looked for on PATH, or NAME=FILE for a

@@ -58,21 +58,37 @@ endif()
 # carries it in Debian's copyright file instead (cmake/package-generators.cmake),
 # and a distribution that does the same turns it off here.
 option(TABLE_SERVICE_INSTALL_LICENSE "Install the licence as a file of its own" ON)
+# The manual page, dated by SOURCE_DATE_EPOCH, so that a package built twice
+# is the same.
+string(TIMESTAMP manualDate "%Y-%m-%d" UTC)
+configure_file(doc/table-service.1.in table-service.1 @ONLY)
 if(WIN32)
-    # A Windows user unpacks a folder: the licence and the README beside bin\.
+    # A Windows user unpacks a folder: the licence, the README and the manual
+    # beside bin\. Windows has no reader of manual pages, so the manual goes
+    # as a web page, rendered by mandoc where the build finds it.
     install(FILES README.md DESTINATION .)
     if(TABLE_SERVICE_INSTALL_LICENSE)
         install(FILES LICENSE DESTINATION . COMPONENT licence)
+    endif()
+    find_program(TABLE_SERVICE_MANDOC mandoc)
+    if(TABLE_SERVICE_MANDOC)
+        set(manualPage "${PROJECT_BINARY_DIR}/table-service.html")
+        add_custom_command(OUTPUT "${manualPage}"
+            COMMAND "${CMAKE_COMMAND}" "-DMANDOC=${TABLE_SERVICE_MANDOC}"
+                "-DPAGE=${PROJECT_BINARY_DIR}/table-service.1" "-DHTML=${manualPage}"
+                -P "${PROJECT_SOURCE_DIR}/cmake/manual-html.cmake"
+            DEPENDS "${PROJECT_BINARY_DIR}/table-service.1" "${PROJECT_SOURCE_DIR}/cmake/manual-html.cmake"
+            VERBATIM)
+        add_custom_target(manual-html ALL DEPENDS "${manualPage}")
+        install(FILES "${manualPage}" DESTINATION .)
+    else()
+        message(STATUS "table-service: mandoc not found, so the manual is not installed as a web page")
     endif()
 else()
     install(FILES README.md DESTINATION "${CMAKE_INSTALL_DOCDIR}")
     if(TABLE_SERVICE_INSTALL_LICENSE)
         install(FILES LICENSE DESTINATION "${CMAKE_INSTALL_DOCDIR}" COMPONENT licence)
     endif()
-    # The manual page, dated by SOURCE_DATE_EPOCH, so that a package built
-    # twice is the same.
-    string(TIMESTAMP manualDate "%Y-%m-%d" UTC)
-    configure_file(doc/table-service.1.in table-service.1 @ONLY)
     installCompressed("${PROJECT_BINARY_DIR}/table-service.1" "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
