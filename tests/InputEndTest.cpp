@@ -108,4 +108,15 @@ TEST(InputEndOfTheProgramTest, EndOfInputExitsOneWithTheReason) {
     EXPECT_EQ(run.errors, inputEnded);
 }
 
+// A payment too large for a double leaves the C library's errno set; the end
+// of input after it is still the end, not a failed read.
+TEST(InputEndOfTheProgramTest, EndAfterARefusedPaymentIsTheEnd) {
+    const ProgramRun run = runProgram(program, "Ann Bob 2 1 1e400 ");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.output,
+              firstScreen + leavePrompt + billIs(initialBill) + payPrompt + invalidNumber + menu);
+    EXPECT_EQ(run.errors, inputEnded);
+}
+
 }  // namespace

@@ -68,15 +68,37 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckAt{"fileGoesOnPastTheBlock", 1, 3 * InputBuffer::capacity}),
     [](const testing::TestParamInfo<CheckAt>& row) { return row.param.label; });
 
-// What follows the check in a file is left to the next reader of it.
-TEST(NextReaderTest, GetsWhatFollowsTheCheckInAFile) {
+// What follows the check in a file is left to the next reader of it, down to
+// a last byte.
+struct FileAfterTheCheck {
+    const char* label;
+    const char* printed;  // printf's format for the file
+    std::string following;
+};
+
+void PrintTo(const FileAfterTheCheck& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class NextReaderTest : public testing::TestWithParam<FileAfterTheCheck> {};
+
+TEST_P(NextReaderTest, GetsWhatFollowsTheCheckInAFile) {
     const ProgramRun run =
-        runInShell(R"(f=$(mktemp) && printf 'Ann Bob 7\n6 for the next reader\n' >"$f" &&)"
-                   R"( { "$0" >/dev/null; cat; } <"$f"; s=$?; rm -f "$f"; exit $s)");
+        runInShell(std::string(R"(f=$(mktemp) && printf ')") + GetParam().printed +
+                   R"(' >"$f" && { "$0" >/dev/null; cat; } <"$f"; s=$?;)"
+                   R"( rm -f "$f"; exit $s)");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, "\n6 for the next reader\n");
+    EXPECT_EQ(run.output, GetParam().following);
     EXPECT_EQ(run.errors, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NextReaderTest,
+    testing::Values(FileAfterTheCheck{"linesLeft", R"(Ann Bob 7\n6 for the next reader\n)",
+                                      "\n6 for the next reader\n"},
+                    FileAfterTheCheck{"oneByteLeft", R"(Ann Bob 7\n)", "\n"},
+                    FileAfterTheCheck{"nothingLeft", "Ann Bob 7", ""}),
+    [](const testing::TestParamInfo<FileAfterTheCheck>& row) { return row.param.label; });
 
 }  // namespace

@@ -218,7 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"9e9", 9e9}, PaymentWord{"0.9e-9", 0.9e-9},
         // Twenty digits wrap in 64 bits, here to 1.
         PaymentWord{"18446744073709551617", 18446744073709551617.0}, PaymentWord{"1.5e", refused},
-        PaymentWord{".e1", refused}),
+        PaymentWord{".e1", refused},
+        // Exponents past 2^64, which would wrap to 1 in 64 bits.
+        PaymentWord{"1e18446744073709551617", refused},
+        PaymentWord{"1e-18446744073709551617", 0.0}),
     nameOf<double>);
 
 // Text that is empty or holds a blank is no payment, either way it is read;
