@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <ostream>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include "InProcessRun.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
+#include "console/CallSize.hpp"
 #include "console/InputBuffer.hpp"
 #include "console/OutputBuffer.hpp"
 
@@ -160,6 +163,18 @@ TEST(InputBlockTest, EndlessNameStopsAtTheLimit) {
     EXPECT_EQ(run.status, exitStatus::inputUnusable);
     EXPECT_EQ(run.errors, nameTooLong);
     EXPECT_EQ(run.system.consumed, 2 * InputBuffer::capacity);
+}
+
+// One call moves at most INT_MAX bytes, the most Windows' calls can count: a
+// larger block, 3 GiB say, goes in several calls rather than failing.
+TEST(CallSizeTest, IsTheSizeUpToTheLargestCall) {
+    constexpr auto largest = static_cast<unsigned>(INT_MAX);
+    EXPECT_EQ(callSize(0), 0U);
+    EXPECT_EQ(callSize(OutputBuffer::capacity), OutputBuffer::capacity);
+    EXPECT_EQ(callSize(largest), largest);
+    EXPECT_EQ(callSize(std::size_t{largest} + 1), largest);
+    EXPECT_EQ(callSize(std::size_t{3} << 30U), largest);
+    EXPECT_EQ(callSize(SIZE_MAX), largest);
 }
 
 }  // namespace

@@ -188,4 +188,48 @@ INSTANTIATE_TEST_SUITE_P(CodePages, CodePageTest,
                              return row.param.label;
                          });
 
+// On Windows, standard error's reader: its console's output code page where
+// standard error is a console (whatever standard output is, and whatever the
+// console's input code page), the ANSI one where it is not.
+struct ConsoleCase {
+    const char* label;
+    WindowsConsoleFacts facts;
+    CharacterSet characterSet;
+};
+
+void PrintTo(const ConsoleCase& row, std::ostream* os) {
+    *os << row.label;
+}
+
+class ErrorsCodePageTest : public testing::TestWithParam<ConsoleCase> {};
+
+TEST_P(ErrorsCodePageTest, IsTheOneItsReaderShowsTextIn) {
+    EXPECT_EQ(characterSetOfErrors(GetParam().facts), GetParam().characterSet);
+}
+
+constexpr unsigned utf8Page = 65001;
+constexpr unsigned westernPage = 1252;
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ErrorsCodePageTest,
+    testing::Values(ConsoleCase{"consoleInUtf8",
+                                {true, true, westernPage, utf8Page, westernPage},
+                                CharacterSet::utf8},
+                    ConsoleCase{"consoleInputPageNotOutput",
+                                {true, true, utf8Page, westernPage, utf8Page},
+                                CharacterSet::other},
+                    ConsoleCase{"fileInAnsiUtf8",
+                                {false, false, westernPage, westernPage, utf8Page},
+                                CharacterSet::utf8},
+                    ConsoleCase{"fileNotConsolesPage",
+                                {false, false, utf8Page, utf8Page, westernPage},
+                                CharacterSet::other},
+                    ConsoleCase{"errorsAloneAConsole",
+                                {false, true, westernPage, utf8Page, westernPage},
+                                CharacterSet::utf8},
+                    ConsoleCase{"outputAloneAConsole",
+                                {true, false, westernPage, utf8Page, westernPage},
+                                CharacterSet::other}),
+    [](const testing::TestParamInfo<ConsoleCase>& row) { return row.param.label; });
+
 }  // namespace

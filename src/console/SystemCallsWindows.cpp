@@ -4,30 +4,21 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 
+#include "console/CallSize.hpp"
 #include "console/SystemCalls.hpp"
-
-namespace {
-
-unsigned countOf(std::size_t size) {
-    return static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX));
-}
-
-}  // namespace
 
 // Standard input stays in text mode, so that a typed Ctrl-Z ends it and CRLF
 // arrives as a line end.
 IoResult readSome(int descriptor, std::span<char> into) {
-    const int got = _read(descriptor, into.data(), countOf(into.size()));
+    const int got = _read(descriptor, into.data(), callSize(into.size()));
     return got < 0 ? IoResult{0, errno} : IoResult{static_cast<std::size_t>(got), 0};
 }
 
 IoResult writeSome(int descriptor, std::string_view bytes) {
-    const int written = _write(descriptor, bytes.data(), countOf(bytes.size()));
+    const int written = _write(descriptor, bytes.data(), callSize(bytes.size()));
     return written < 0 ? IoResult{0, errno} : IoResult{static_cast<std::size_t>(written), 0};
 }
 
@@ -42,10 +33,14 @@ LineEnds prepareStandardStreams() {
     return LineEnds::carriageReturnNewline;
 }
 
-// The console shows text in its output code page; a file or a pipe is read
-// in the ANSI one.
+// The facts the choice is made of, each named for what it is; the choice
+// itself is characterSetOfErrors'.
 CharacterSet errorsCharacterSet() {
     DWORD mode = 0;
-    const bool console = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
-    return characterSetOfCodePage(console ? GetConsoleOutputCP() : GetACP());
+    return characterSetOfErrors(
+        {.outputIsConsole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0,
+         .errorsIsConsole = GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0,
+         .consoleInputCodePage = GetConsoleCP(),
+         .consoleOutputCodePage = GetConsoleOutputCP(),
+         .ansiCodePage = GetACP()});
 }

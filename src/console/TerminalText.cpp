@@ -103,3 +103,8 @@ CharacterSet characterSetOfCodePage(unsigned codePage) {
     constexpr unsigned utf8CodePage = 65001;
     return codePage == utf8CodePage ? CharacterSet::utf8 : CharacterSet::other;
 }
+
+CharacterSet characterSetOfErrors(const WindowsConsoleFacts& facts) {
+    return characterSetOfCodePage(facts.errorsIsConsole ? facts.consoleOutputCodePage
+                                                        : facts.ansiCodePage);
+}

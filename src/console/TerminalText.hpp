@@ -27,3 +27,16 @@ enum class CharacterSet {
 
 // The character set of a Windows code page: UTF-8 for 65001 alone.
 [[nodiscard]] CharacterSet characterSetOfCodePage(unsigned codePage);
+
+// What Windows tells of the standard streams and its code pages.
+struct WindowsConsoleFacts {
+    bool outputIsConsole = false;
+    bool errorsIsConsole = false;
+    unsigned consoleInputCodePage = 0;
+    unsigned consoleOutputCodePage = 0;
+    unsigned ansiCodePage = 0;
+};
+
+// The character set standard error is shown in on Windows: a console shows
+// text in its output code page; a file or a pipe is read in the ANSI one.
+[[nodiscard]] CharacterSet characterSetOfErrors(const WindowsConsoleFacts& facts);
