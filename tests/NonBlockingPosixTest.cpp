@@ -3,7 +3,6 @@
 // on blocking ones.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -124,10 +123,9 @@ TEST(NonBlockingConsoleTest, PipesCarryAWholeLongSession) {
 // the read's failure, never a readiness to try again: the program says so and
 // stops, rather than spinning on the input.
 TEST(NonBlockingConsoleTest, FailedWaitStopsTheRun) {
-    const std::string strace = "/usr/bin/strace";
-    struct stat status {};
-    if (stat(strace.c_str(), &status) != 0) {
-        GTEST_SKIP() << "strace, which fails the wait, is not installed";
+    const std::string strace = TABLE_SERVICE_STRACE;
+    if (strace.empty()) {
+        GTEST_SKIP() << "strace, which fails the wait, was not found when the tests were built";
     }
     // LeakSanitizer cannot work under a tracer, so a sanitized build runs
     // without it here.
@@ -150,10 +148,9 @@ TEST(NonBlockingConsoleTest, FailedWaitStopsTheRun) {
 // non-blocking pipe costs the program a handful of waits, as strace counts
 // them, where a wait that came back at once would make thousands.
 TEST(NonBlockingConsoleTest, WaitsWithoutSpinning) {
-    const std::string strace = "/usr/bin/strace";
-    struct stat status {};
-    if (stat(strace.c_str(), &status) != 0) {
-        GTEST_SKIP() << "strace, which counts the waits, is not installed";
+    const std::string strace = TABLE_SERVICE_STRACE;
+    if (strace.empty()) {
+        GTEST_SKIP() << "strace, which counts the waits, was not found when the tests were built";
     }
     // strace writes its trace on the program's standard error.
     ChildProcess child(strace, {.arguments = {"-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1",

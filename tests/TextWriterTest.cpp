@@ -39,11 +39,10 @@ TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
 }
 
 // While a writer holds the block's room, an append would lie where the
-// writer writes: debug builds stop on it.
+// writer writes: debug builds stop on it. Other builds make no such check,
+// so they have no test of it either.
+#ifndef NDEBUG
 TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheRoomStops) {
-    if (!checksReservations) {
-        GTEST_SKIP() << "the check is made in debug builds";
-    }
     FakeSystem system;
     Console console = consoleOver(system);
     OutputBuffer& buffer = console.output();
@@ -60,5 +59,6 @@ TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheRoomStops) {
         },
         "one writer at a time");
 }
+#endif
 
 }  // namespace
