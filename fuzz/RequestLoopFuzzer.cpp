@@ -339,7 +339,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t used = run.consumed - run.unreadBytes;
     require(endsWithCheckRequest(input.substr(0, used)) &&
                 (used == input.size() || separatesWords(input[used])),
-            "the check is the last word used, and what follows it is handed back");
+            "the check is the last word used, and what follows it is given back");
     const Run again =
         runOn(input.substr(0, used), drawPattern, FakeSystem::unlimited, bytesPerRead);
     require(again.status == run.status && again.output == run.output,

@@ -1,5 +1,5 @@
 // The console's two blocks held to what they promise their users: their
-// size, the room the output block lends a writer, closed for good once a
+// size, the free space the output block lends a writer, closed for good once a
 // write has failed, and the bytes the input block keeps after the ones read.
 #include <gtest/gtest.h>
 
@@ -16,31 +16,31 @@
 
 namespace {
 
-TEST(OutputRoomTest, LendsWhatIsLeftOfTheBlock) {
+TEST(OutputSpaceTest, LendsWhatIsLeftOfTheBlock) {
     FakeSystem system;
     Console console = consoleOver(system);
     OutputBuffer& buffer = console.output();
-    OutputBuffer::Room room = buffer.reserve();
-    EXPECT_EQ(room.size, OutputBuffer::capacity);
-    buffer.commit(room);
+    OutputBuffer::Space space = buffer.reserve();
+    EXPECT_EQ(space.size, OutputBuffer::capacity);
+    buffer.commit(space);
     buffer.append("0123456789");
-    room = buffer.reserve();
-    EXPECT_EQ(room.size, OutputBuffer::capacity - 10);
-    buffer.commit(room);
+    space = buffer.reserve();
+    EXPECT_EQ(space.size, OutputBuffer::capacity - 10);
+    buffer.commit(space);
 }
 
 // Every newline must become CR LF, which only the slow path does.
-TEST(OutputRoomTest, LendsNoneWhereLineEndsAreTranslated) {
+TEST(OutputSpaceTest, LendsNoneWhereLineEndsAreTranslated) {
     FakeSystem system;
     Console console = consoleOver(system, LineEnds::carriageReturnNewline);
-    const OutputBuffer::Room room = console.output().reserve();
-    EXPECT_EQ(room.size, 0U);
-    console.output().commit(room);
+    const OutputBuffer::Space space = console.output().reserve();
+    EXPECT_EQ(space.size, 0U);
+    console.output().commit(space);
 }
 
 // After a failed write nothing more is held, by the fast path either: as
 // found by a flush, and by an append that filled the block.
-TEST(OutputRoomTest, LendsNoneOnceAWriteHasFailed) {
+TEST(OutputSpaceTest, LendsNoneOnceAWriteHasFailed) {
     for (const bool byAppend : {false, true}) {
         SCOPED_TRACE(byAppend ? "failed by an append" : "failed by a flush");
         FakeSystem system;
@@ -54,9 +54,9 @@ TEST(OutputRoomTest, LendsNoneOnceAWriteHasFailed) {
             EXPECT_FALSE(buffer.flush());
         }
         EXPECT_EQ(buffer.failure(), ENOSPC);
-        const OutputBuffer::Room room = buffer.reserve();
-        EXPECT_EQ(room.size, 0U);
-        buffer.commit(room);
+        const OutputBuffer::Space space = buffer.reserve();
+        EXPECT_EQ(space.size, 0U);
+        buffer.commit(space);
         buffer.append("y");
         EXPECT_FALSE(buffer.flush());
         EXPECT_EQ(system.written, "");

@@ -14,6 +14,7 @@
 
 #include "EveryRequestSession.hpp"
 #include "InProcessRun.hpp"
+#include "SameText.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
 #include "console/CallSize.hpp"
@@ -117,8 +118,7 @@ TEST_P(BufferBoundaryTest, LosesAndRepeatsNothing) {
     EXPECT_EQ(runTableService({}, console, errorsInto(errors), [] { return 0; }),
               exitStatus::success);
     const std::string expected = session({tipLine(name, "0") + tipLine("Bob", "0")}) + charge;
-    EXPECT_TRUE(system.written == (crlf ? withCarriageReturns(expected) : expected))
-        << "output differs";
+    EXPECT_TRUE(sameText(system.written, crlf ? withCarriageReturns(expected) : expected));
     ASSERT_GE(system.calls.size(), 3U);
     EXPECT_EQ(system.calls[2], "write " + std::to_string(OutputBuffer::capacity -
                                                          (crlf && GetParam().past == 1 ? 1 : 0)));
@@ -150,7 +150,7 @@ TEST(InputBlockTest, WordAcrossTwoBlocksIsReadWhole) {
     const std::string request(InputBuffer::capacity - 50, '0');  // then 6, across the second end
     const InProcessRun run = runLoop(first + name + " " + request + "6 7", always(1));
     EXPECT_EQ(run.status, exitStatus::success);
-    EXPECT_TRUE(run.output == session({initialDetails}) + charge) << "output differs";
+    EXPECT_TRUE(sameText(run.output, session({initialDetails}) + charge));
     std::vector<std::string> reads;
     std::copy_if(run.system.calls.begin(), run.system.calls.end(), std::back_inserter(reads),
                  [](const std::string& call) { return call.starts_with("read"); });

@@ -9,6 +9,7 @@
 
 #include "Conversation.hpp"
 #include "RunProgram.hpp"
+#include "SameText.hpp"
 #include "Transcript.hpp"
 #include "app/Version.hpp"
 
@@ -84,7 +85,7 @@ TEST(DialogueProgramTest, EachRequestGoesToTheWaiterTheCLibraryDraws) {
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitStatus, 0);
         answers += charge;
-        EXPECT_TRUE(run.output == firstScreen + answers) << "the waiters differ";
+        EXPECT_TRUE(sameText(run.output, firstScreen + answers)) << "the waiters differ";
     }
 }
 

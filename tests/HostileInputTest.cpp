@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "RunProgram.hpp"
+#include "SameText.hpp"
 #include "Transcript.hpp"
 
 namespace {
@@ -54,8 +55,7 @@ TEST_P(HostileInputTest, GetsItsDocumentedAnswer) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, GetParam().status);
     EXPECT_EQ(run.errors, GetParam().errors);
-    EXPECT_TRUE(run.output == GetParam().output)
-        << "output of " << run.output.size() << " bytes differs";
+    EXPECT_TRUE(sameText(run.output, GetParam().output));
 }
 
 // "Ann Bob", a request word too long to keep from the last byte of the first

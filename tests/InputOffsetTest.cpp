@@ -20,7 +20,7 @@ namespace {
 
 using namespace transcript;
 
-// What follows the check's word is handed back to the input unused, from the
+// What follows the check's word is given back to the input unused, from the
 // blank right after it, however the reads fell.
 struct AfterTheCheck {
     const char* label;

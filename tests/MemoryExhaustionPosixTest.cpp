@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunProgram.hpp"
+#include "SameText.hpp"
 #include "ShellRun.hpp"
 #include "Transcript.hpp"
 
@@ -51,7 +52,7 @@ class MemoryLimitTest : public testing::Test {
         } else {
             ASSERT_EQ(run.exitStatus, 0) << "neither finished nor failed cleanly: " << run.errors;
             ++completed;
-            EXPECT_TRUE(run.output == expected) << "output differs";
+            EXPECT_TRUE(sameText(run.output, expected));
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include "PosixDescriptors.hpp"
 #include "RunProgram.hpp"
+#include "SameText.hpp"
 #include "ShellRun.hpp"
 #include "Transcript.hpp"
 #include "console/SystemCalls.hpp"
@@ -116,7 +117,7 @@ TEST(NonBlockingConsoleTest, PipesCarryAWholeLongSession) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.errors, "");
-    EXPECT_TRUE(run.output == firstScreen + answers + charge) << "output differs";
+    EXPECT_TRUE(sameText(run.output, firstScreen + answers + charge));
 }
 
 // A wait for readiness that itself fails (made to fail here by strace) is

@@ -75,8 +75,8 @@ class ExactWord {
     std::vector<char> bytes;
 };
 
-// The payment a whole word says, walked by the dialogue's scanner with a
-// blank put after it; nothing where the word is not all that it walked.
+// The payment a whole word says, scanned by the dialogue's scanner with a
+// blank put after it; nothing where the word is not all that it scanned.
 std::optional<double> parsePayment(std::string_view word) {
     std::string terminated(word);
     terminated += ' ';
@@ -158,7 +158,7 @@ TEST_P(PaymentWordTest, AcceptsTheSameWithTheCLibraryAlone) {
     expectSamePayment(parsePaymentPortably(ExactWord(GetParam().word).view()), GetParam().number);
 }
 
-// The way the dialogue reads a payment: walked where it lies, a blank after
+// The way the dialogue reads a payment: scanned where it lies, a blank after
 // it, short decimals made on the way and the rest read once it is whole.
 TEST_P(PaymentWordTest, AcceptsTheSameAsItIsFound) {
     const std::string& word = GetParam().word;

@@ -23,11 +23,11 @@ std::string asTheStreamWritesIt(Number value) {
     return stream.str();
 }
 
-// What a writer makes of the number, in a place of exactly the room it asks for.
+// What a writer makes of the number, in a place of exactly the space it asks for.
 template <typename Number>
 std::string asWritten(char* (*write)(char*, Number), Number value) {
-    std::array<char, longestNumberText> room{};
-    return {room.data(), write(room.data(), value)};
+    std::array<char, longestNumberText> place{};
+    return {place.data(), write(place.data(), value)};
 }
 
 class GeneralTextTest : public testing::TestWithParam<double> {};

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Points, FullDeviceTest,
 
 // A device that fills while the input block still holds requests, the check
 // among them: no request is read after the failed write, so the check is
-// never taken and nothing after it is handed back.
+// never taken and nothing after it is given back.
 TEST(FullDeviceTest, ReadsNoRequestAfterTheFailedWrite) {
     FakeSystem system;
     system.room = firstScreen.size() + 10;  // past the prompt written before the first read

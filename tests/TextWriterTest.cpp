@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeConsole.hpp"
+#include "SameText.hpp"
 #include "console/Console.hpp"
 #include "console/OutputBuffer.hpp"
 #include "console/TextWriter.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 // The longest count and a long amount, written with the block filled up to
 // each of the bytes before its end: each must arrive whole, however little
-// room the block has left for it.
+// space the block has left for it.
 TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
     constexpr std::int64_t longestCount = std::numeric_limits<std::int64_t>::min();
     const std::string line = "a-9223372036854775808 -1.23457e-300\n";
@@ -34,15 +35,15 @@ TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
             .general(-1.23457e-300)
             .text("\n");
         ASSERT_TRUE(buffer.flush());
-        EXPECT_TRUE(system.written == filler + line) << "output differs";
+        EXPECT_TRUE(sameText(system.written, filler + line));
     }
 }
 
-// While a writer holds the block's room, an append would lie where the
+// While a writer holds the block's free space, an append would lie where the
 // writer writes: debug builds stop on it. Other builds make no such check,
 // so they have no test of it either.
 #ifndef NDEBUG
-TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheRoomStops) {
+TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheSpaceStops) {
     FakeSystem system;
     Console console = consoleOver(system);
     OutputBuffer& buffer = console.output();
@@ -51,7 +52,7 @@ TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheRoomStops) {
             const TextWriter writer(buffer);
             buffer.append(std::string(OutputBuffer::capacity, 'x'));
         },
-        "nothing is appended while a writer holds the room");
+        "nothing is appended while a writer holds the block's free space");
     EXPECT_DEATH(
         {
             const TextWriter writer(buffer);

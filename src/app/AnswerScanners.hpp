@@ -18,7 +18,7 @@ struct CountScan : WordReader::WordScan {
     [[nodiscard]] std::optional<int> number() const { return parseCount(word()); }
 };
 
-// A payment is read as its word is walked, into the parts of a decimal, and
+// A payment is read as its word is scanned, into the parts of a decimal, and
 // made at once. Here is the one choice of the way it is made: Clinger's fast
 // path where the decimal is on it, else the slow path. Either way its value
 // is kept as a value and a flag, so that no optional value passes from the
@@ -40,7 +40,7 @@ class PaymentScan {
         }
         return end;
     }
-    // What the word walked last gives.
+    // What the word scanned last gives.
     [[nodiscard]] std::optional<double> number() const {
         return isPayment ? std::optional<double>(value) : std::nullopt;
     }

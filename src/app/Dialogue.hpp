@@ -44,7 +44,7 @@ class Dialogue {
     [[nodiscard]] std::optional<double> askPayment(double totalBill);
 
   private:
-    // Reads an answer, walked by the scanner (see WordReader::readWord); one
+    // Reads an answer, scanned by the scanner (see WordReader::readWord); one
     // too long to keep is read through, so that the next answer follows it.
     // Inline for the usual answer, a whole word.
     template <typename Scanner>

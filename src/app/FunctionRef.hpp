@@ -6,7 +6,7 @@
 // A reference to a callable, as C++26's std::function_ref is: it refers to
 // the caller's callable, not a copy of it, so that a call is one indirect
 // call, with nothing stored and nothing allocated. The callable must outlive
-// it, as a lambda passed to the dialogue does.
+// it, as the generator passed to runTableService does.
 template <typename Signature>
 class FunctionRef;
 

@@ -8,7 +8,7 @@
 
 #include "console/WholeWrite.hpp"
 
-// Whether the buffer checks the use of its room by writers: where assert
+// Whether the buffer checks the use of its free space by writers: where assert
 // checks, in debug builds.
 #ifdef NDEBUG
 inline constexpr bool checksReservations = false;
@@ -31,11 +31,11 @@ class OutputBuffer {
     OutputBuffer(WriteCall writeCall, LineEnds lineEnds);
 
     void append(std::string_view bytes) {
-        assert(!reserved && "nothing is appended while a writer holds the room");
-        if (bytes.size() <= inlineRoom) {
+        assert(!reserved && "nothing is appended while a writer holds the block's free space");
+        if (bytes.size() <= inlineSpace) {
             std::memcpy(next, bytes.data(), bytes.size());
             next += bytes.size();
-            inlineRoom -= bytes.size();
+            inlineSpace -= bytes.size();
             return;
         }
         appendAcrossWrites(bytes);
@@ -44,31 +44,31 @@ class OutputBuffer {
     // Where a writer may put bytes in place: from the first byte not pending, as
     // many as the fast path may take (none where every byte must go the slow
     // path: line ends to translate, or a failed write).
-    struct Room {
+    struct Space {
         char* next;
         std::size_t size;
     };
-    // Reserves the room for one writer, which commits what is left of it
+    // Reserves the free space for one writer, which commits what is left of it
     // with commit(). Until then nothing else may be appended: it would lie
     // where the writer writes. Debug builds stop on such an append, or on a
     // second reservation; optimised ones keep no record of it, which would
     // cost every line.
-    [[nodiscard]] Room reserve() {
+    [[nodiscard]] Space reserve() {
         if constexpr (checksReservations) {
             assert(!reserved && "one writer at a time");
             reserved = true;
         }
-        return {next, inlineRoom};
+        return {next, inlineSpace};
     }
     // Makes the bytes written from the reservation's start up to what is
-    // left pending, which must lie within the room reserved.
-    void commit(Room left) {
+    // left pending, which must lie within the space reserved.
+    void commit(Space left) {
         if constexpr (checksReservations) {
             assert(reserved && "commit() follows reserve()");
             reserved = false;
         }
         next = left.next;
-        inlineRoom = left.size;
+        inlineSpace = left.size;
     }
 
     // Writes the pending bytes; false once a write has failed.
@@ -93,7 +93,7 @@ class OutputBuffer {
     // translate, or a failed write, after which nothing more is buffered).
     void setPendingEnd(char* end) {
         next = end;
-        inlineRoom = carriageReturns || failed != 0
+        inlineSpace = carriageReturns || failed != 0
                          ? 0
                          : static_cast<std::size_t>(block.data() + capacity - next);
     }
@@ -104,6 +104,6 @@ class OutputBuffer {
     // Left unwritten until used: zeroing it would cost every start-up its pages.
     std::array<char, capacity> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     char* next = block.data();         // the end of the pending bytes
-    std::size_t inlineRoom = 0;
+    std::size_t inlineSpace = 0;
     bool reserved = false;  // for a writer, by reserve(), where reservations are checked
 };

@@ -23,7 +23,7 @@ IoResult writeSome(int descriptor, std::string_view bytes) {
 }
 
 // Standard input is in text mode, where byte offsets do not match the bytes
-// read: the unused input is not handed back.
+// read: the unused input is not given back.
 void unread(int /*descriptor*/, std::size_t /*count*/) {}
 
 // In binary mode the count a write gives is the count of the bytes it took;

@@ -10,24 +10,24 @@
 #include "numbers/NumberText.hpp"
 
 // Writes the pieces of a line, text and numbers, straight into the output
-// buffer's block. It holds the buffer's room while it lives, in local
+// buffer's block. It holds the buffer's space while it lives, in local
 // variables, and commits what is left of it as it ends, so that no piece
 // reloads the buffer's state after the bytes before it were stored; numbers
 // are made in place. Nothing else may append to the buffer while it lives.
 class TextWriter {
   public:
-    explicit TextWriter(OutputBuffer& output) : out(output), room(output.reserve()) {}
-    ~TextWriter() { out.commit(room); }
+    explicit TextWriter(OutputBuffer& output) : out(output), space(output.reserve()) {}
+    ~TextWriter() { out.commit(space); }
     TextWriter(const TextWriter&) = delete;
     TextWriter(TextWriter&&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
     TextWriter& operator=(TextWriter&&) = delete;
 
     TextWriter& text(std::string_view piece) {
-        if (piece.size() <= room.size) {
-            std::memcpy(room.next, piece.data(), piece.size());
-            room.next += piece.size();
-            room.size -= piece.size();
+        if (piece.size() <= space.size) {
+            std::memcpy(space.next, piece.data(), piece.size());
+            space.next += piece.size();
+            space.size -= piece.size();
         } else {
             appendOnTheSlowPath(piece);
         }
@@ -41,21 +41,21 @@ class TextWriter {
   private:
     // Where the block is full, or every byte must go the buffer's slow path.
     void appendOnTheSlowPath(std::string_view piece) {
-        out.commit(room);
+        out.commit(space);
         out.append(piece);
-        room = out.reserve();
+        space = out.reserve();
     }
-    // A number made in the block where it has room for any, else on the slow path.
+    // A number made in the block where it has space for any, else on the slow path.
     template <typename Number>
     TextWriter& number(Number value, char* (*writeNumber)(char*, Number)) {
-        if (room.size >= longestNumberText) {
-            char* const end = writeNumber(room.next, value);
-            room.size -= static_cast<std::size_t>(end - room.next);
-            room.next = end;
+        if (space.size >= longestNumberText) {
+            char* const end = writeNumber(space.next, value);
+            space.size -= static_cast<std::size_t>(end - space.next);
+            space.next = end;
         } else {
-            out.commit(room);
+            out.commit(space);
             appendNumber(out, value, writeNumber);
-            room = out.reserve();
+            space = out.reserve();
         }
         return *this;
     }
@@ -66,5 +66,5 @@ class TextWriter {
                                                     char* (*writeNumber)(char*, Number));
 
     OutputBuffer& out;
-    OutputBuffer::Room room;
+    OutputBuffer::Space space;
 };

@@ -12,7 +12,7 @@
 inline constexpr std::size_t maxWordLength = 65536;
 
 enum class WordRead {
-    word,     // a whole word, walked by the scanner
+    word,     // a whole word, scanned by the scanner
     tooLong,  // longer than maxWordLength bytes, which are read; the rest is unread
     none,     // the input ended or failed before a whole word
 };
@@ -26,12 +26,12 @@ class WordReader {
   public:
     explicit WordReader(InputBuffer& input) : in(input) {}
 
-    // Reads a word, walked by `scan`: given the first byte of a word, which a
+    // Reads a word, scanned by `scan`: given the first byte of a word, which a
     // blank follows, the scanner gives the first blank after it, and keeps
     // what it needs of the word. The usual word, which lies in the block with
-    // a blank after it, is walked once, inline; one that reaches the block's
-    // end is walked there, then again once it is whole; one too long to keep
-    // is not walked to its end.
+    // a blank after it, is scanned once, inline; one that reaches the block's
+    // end is scanned there, then again once it is whole; one too long to keep
+    // is not scanned to its end.
     template <typename Scanner>
     [[nodiscard]] WordRead readWord(Scanner& scan) {
         const char* const end = in.unreadEnd();

@@ -38,7 +38,7 @@ struct ExponentPart {
     bool isNumber;
 };
 // Reads it from the byte after the digits. Out of line, and given back as a
-// value, so that the usual word, which ends with its digits, is walked with
+// value, so that the usual word, which ends with its digits, is scanned with
 // fewer registers.
 ExponentPart scanExponent(const char* at);
 

@@ -6,7 +6,7 @@
 
 // Numbers as the output stream writes them by default, made without the
 // stream's locale machinery, straight into the place given, which must have
-// room for longestNumberText bytes; each gives the end of what it wrote.
+// space for longestNumberText bytes; each gives the end of what it wrote.
 // Inline for the numbers a table mostly shows; the others are made out of
 // line. How, and why the amounts are exact: NumberTextDetail.hpp.
 inline constexpr std::size_t longestNumberText = 32;

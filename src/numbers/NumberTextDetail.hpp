@@ -309,7 +309,7 @@ inline std::uint64_t exponentText(std::int64_t exponent) {
 // Writes six digits as %g does: in fixed notation for exponents from -4 to
 // 5, else as d.ddddde+XX; without the zeros a decimal would end in. The text
 // is made in words and stored at once, the bytes past its end left there: the
-// place has room for them.
+// place has space for them.
 inline char* writeSixDigits(bool negative, SixDigits six, char* out) {
     constexpr std::int64_t leastFixedExponent = -4;
     constexpr int bitsPerByte = 8;

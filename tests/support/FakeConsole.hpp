@@ -31,8 +31,9 @@ struct FakeSystem {
     std::string written;
     std::size_t consumed = 0;
     std::size_t readsAfterTheEnd = 0;
-    std::size_t unreadBytes = 0;     // bytes read but handed back unused
-    std::vector<std::string> calls;  // "read N", "write N", "write failed", "give back N"
+    std::size_t unreadBytes = 0;  // bytes read, then given back unused by unread
+    std::vector<std::string>
+        calls;  // "read N", "read end", "read failed", "write N", "write failed", "unread N"
 
     IoResult read(std::span<char> into) {
         if (interrupt()) {
