@@ -16,8 +16,7 @@ std::string detailsOf(const Table& table) {
 }
 
 TEST(TableTest, DisplaysItsThreeDetailLines) {
-    const Table table(4, 50.0, 5);
-    EXPECT_EQ(detailsOf(table), transcript::details("4", "5", "50"));
+    EXPECT_EQ(detailsOf(transcript::openingTable()), transcript::initialDetails);
 }
 
 struct TableChange {
@@ -36,40 +35,50 @@ void PrintTo(const TableChange& row, std::ostream* os) {
 class TableChangeTest : public testing::TestWithParam<TableChange> {};
 
 TEST_P(TableChangeTest, AppliesItsArgumentUnchecked) {
-    Table table(4, 50.0, 5);
+    Table table = transcript::openingTable();
     GetParam().change(table);
     EXPECT_EQ(table.getNumberOfPeople(), GetParam().people);
     EXPECT_EQ(table.getNumberOfOrdersServed(), GetParam().orders);
     EXPECT_EQ(table.getTotalBill(), GetParam().bill);
 }
 
+// Each change of the opening table, in its figures.
+constexpr int people = Table::initialPeople;
+constexpr int orders = Table::initialOrders;
+constexpr double bill = Table::initialBill;
+constexpr double price = Table::pricePerOrder;
+
 INSTANTIATE_TEST_SUITE_P(
     StartTable, TableChangeTest,
     testing::Values(
-        TableChange{"addTwoOrders", [](Table& table) { table.addOrders(2); }, 4, 7, 70.0},
+        TableChange{"addTwoOrders", [](Table& table) { table.addOrders(2); }, people, orders + 2,
+                    bill + 2 * price},
         TableChange{"addThenCancelTwo",
                     [](Table& table) {
                         table.addOrders(2);
                         table.cancelOrders(2);
                     },
-                    4, 5, 50.0},
-        TableChange{"cancelMoreThanServed", [](Table& table) { table.cancelOrders(6); }, 4, -1,
-                    -10.0},
-        TableChange{"addNoOrder", [](Table& table) { table.addOrders(0); }, 4, 5, 50.0},
-        TableChange{"payPartOfTheBill", [](Table& table) { table.payPartial(12.5); }, 4, 5, 37.5},
-        TableChange{"payMoreThanTheBill", [](Table& table) { table.payPartial(60.0); }, 4, 5,
-                    -10.0},
-        TableChange{"removeNegativePeople", [](Table& table) { table.removePeople(-2); }, 6, 5,
-                    50.0},
-        TableChange{"addPeople", [](Table& table) { table.addPeople(3); }, 7, 5, 50.0},
-        TableChange{"priceOfMostOrdersIsExact", [](Table& table) { table.addOrders(INT_MAX - 5); },
-                    4, INT_MAX, 50.0 + 10.0 * (INT_MAX - 5)},
+                    people, orders, bill},
+        TableChange{"cancelMoreThanServed", [](Table& table) { table.cancelOrders(orders + 1); },
+                    people, -1, -price},
+        TableChange{"addNoOrder", [](Table& table) { table.addOrders(0); }, people, orders, bill},
+        TableChange{"payPartOfTheBill", [](Table& table) { table.payPartial(12.5); }, people,
+                    orders, bill - 12.5},
+        TableChange{"payMoreThanTheBill", [](Table& table) { table.payPartial(bill + 10.0); },
+                    people, orders, -10.0},
+        TableChange{"removeNegativePeople", [](Table& table) { table.removePeople(-2); },
+                    people + 2, orders, bill},
+        TableChange{"addPeople", [](Table& table) { table.addPeople(3); }, people + 3, orders,
+                    bill},
+        TableChange{"priceOfMostOrdersIsExact",
+                    [](Table& table) { table.addOrders(INT_MAX - orders); }, people, INT_MAX,
+                    bill + price*(INT_MAX - orders)},
         TableChange{"priceOfMostCancelledIsExact",
                     [](Table& table) {
                         table.setNumberOfOrdersServed(-1);
                         table.cancelOrders(INT_MIN);
                     },
-                    4, INT_MAX, 50.0 + 21474836480.0}),
+                    people, INT_MAX, bill + price * 2147483648.0}),
     [](const testing::TestParamInfo<TableChange>& row) { return row.param.label; });
 
 struct BillFormat {

@@ -16,7 +16,7 @@ std::string tipLineOf(const Waiter& waiter) {
 
 class WaiterTest : public testing::Test {
   protected:
-    Table table{4, 50.0, 5};
+    Table table = transcript::openingTable();
     Waiter ann{&table, "Ann"};
     Waiter bob{&table, "Bob"};
 };
@@ -29,8 +29,8 @@ TEST_F(WaiterTest, TipCountsOrderRequestsNotOrders) {
     ann.addOrder(5);
     ann.cancelOrder(2);
     EXPECT_EQ(tipLineOf(ann), transcript::tipLine("Ann", "0"));
-    EXPECT_EQ(table.getNumberOfOrdersServed(), 8);
-    EXPECT_EQ(table.getTotalBill(), 80.0);
+    EXPECT_EQ(table.getNumberOfOrdersServed(), Table::initialOrders + 3);
+    EXPECT_EQ(table.getTotalBill(), Table::initialBill + 3 * Table::pricePerOrder);
 
     ann.addOrder(0);
     EXPECT_EQ(tipLineOf(ann), transcript::tipLine("Ann", "1"));
@@ -40,10 +40,10 @@ TEST_F(WaiterTest, TipCountsOrderRequestsNotOrders) {
 
 TEST_F(WaiterTest, PeopleLeaveAgainstAPartialPayment) {
     ann.removePerson(1, 20.0);
-    EXPECT_EQ(table.getNumberOfPeople(), 3);
-    EXPECT_EQ(table.getTotalBill(), 30.0);
+    EXPECT_EQ(table.getNumberOfPeople(), Table::initialPeople - 1);
+    EXPECT_EQ(table.getTotalBill(), Table::initialBill - 20.0);
     ann.addPerson(2);
-    EXPECT_EQ(table.getNumberOfPeople(), 5);
+    EXPECT_EQ(table.getNumberOfPeople(), Table::initialPeople + 1);
 }
 
 TEST_F(WaiterTest, CheckChargesAndEmptiesTheTable) {
@@ -55,8 +55,8 @@ TEST_F(WaiterTest, CheckChargesAndEmptiesTheTable) {
 
 TEST_F(WaiterTest, BothWaitersServeTheSameTable) {
     ann.addOrder(3);
-    bob.removePerson(2, 80.0);
-    EXPECT_EQ(table.getNumberOfPeople(), 2);
+    bob.removePerson(2, Table::initialBill + 3 * Table::pricePerOrder);
+    EXPECT_EQ(table.getNumberOfPeople(), Table::initialPeople - 2);
     EXPECT_EQ(table.getTotalBill(), 0.0);
     EXPECT_EQ(tipLineOf(ann), transcript::tipLine("Ann", "1"));
     EXPECT_EQ(tipLineOf(bob), transcript::tipLine("Bob", "0"));
@@ -67,7 +67,7 @@ TEST_F(WaiterTest, BothWaitersServeTheSameTable) {
 TEST(WaiterTipTest, CountsPastThe32BitRange) {
     constexpr long long requests = 2147483648LL + 1;
     const auto tipAfterRequests = [](void (Waiter::*request)(int)) {
-        Table table(4, 50.0, 5);
+        Table table = transcript::openingTable();
         Waiter waiter(&table, "Ann");
         for (long long made = 0; made < requests; ++made) {
             (waiter.*request)(0);

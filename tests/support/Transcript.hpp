@@ -124,6 +124,11 @@ inline std::string tipLine(std::string_view name, std::string_view tip) {
 // from the table's own figures, so that only a test about a bill depends on
 // the price.
 inline const std::string initialBill = std::to_string(Table::initialOrders * Table::pricePerOrder);
+// The table the program opens with, for the tests of the model.
+inline Table openingTable() {
+    return {Table::initialPeople, Table::initialBill, Table::initialOrders};
+}
+
 inline const std::string initialDetails = details(
     std::to_string(Table::initialPeople), std::to_string(Table::initialOrders), initialBill);
 
