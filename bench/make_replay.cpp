@@ -2,6 +2,7 @@
 // replay script (standard output): each line is prefixed with 'r' when the
 // program reads an answer right after writing it, and with '-' otherwise.
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,10 +23,15 @@ constexpr std::string_view lastMenuItem = [] {
     return lines.substr(lines.rfind('\n') + 1);
 }();
 
+// The lines after which the program waits for an answer, but the menu's.
+constexpr std::array prompts{lines::firstName,     lines::secondName,  lines::peopleAdded,
+                             lines::peopleRemoved, lines::ordersAdded, lines::ordersCancelled,
+                             lines::payment};
+
 // The lines after which the program waits for an answer: its prompts, and
 // the menu's closing empty line, recognised by the line before it.
 bool isPrompt(std::string_view line) {
-    return std::any_of(lines::prompts.begin(), lines::prompts.end(),
+    return std::any_of(prompts.begin(), prompts.end(),
                        [line](std::string_view prompt) { return lineOf(prompt) == line; });
 }
 

@@ -108,16 +108,19 @@ bool hasPrefix(std::string_view line, std::string_view prefix, std::string_view&
     return true;
 }
 
+// The bytes that separate words, as the program's reader knows them.
+constexpr std::string_view blanks = " \t\n\v\f\r";
+
 bool separatesWords(char c) {
-    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
+    return blanks.find(c) != std::string_view::npos;
 }
 
 // Whether the last word of the text is a request for the check (for the
 // check numbered 7: "7", "+07"), whose number is the request table's.
 bool endsWithCheckRequest(std::string_view text) {
-    const std::size_t lastNonBlank = text.find_last_not_of(" \t\n\v\f\r");
+    const std::size_t lastNonBlank = text.find_last_not_of(blanks);
     text = text.substr(0, lastNonBlank == std::string_view::npos ? 0 : lastNonBlank + 1);
-    const std::size_t blank = text.find_last_of(" \t\n\v\f\r");
+    const std::size_t blank = text.find_last_of(blanks);
     std::string_view word = text.substr(blank == std::string_view::npos ? 0 : blank + 1);
     if (word.starts_with('+')) {
         word.remove_prefix(1);

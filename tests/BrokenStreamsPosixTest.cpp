@@ -11,11 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "ShellRun.hpp"
 #include "Transcript.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -27,10 +31,6 @@ struct BrokenConsole {
     std::string errors;
     bool needsFullDevice;
 };
-
-void PrintTo(const BrokenConsole& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class BrokenConsoleTest : public testing::TestWithParam<BrokenConsole> {};
 
@@ -49,28 +49,27 @@ const std::string noSpace = cannotWrite("No space left on device");
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, BrokenConsoleTest,
-    testing::Values(
-        BrokenConsole{"fullDevice", R"(exec "$0" >/dev/full)", 3, "", noSpace, true},
-        BrokenConsole{"helpToAFullDevice", R"(exec "$0" --help >/dev/full)", 3, "", noSpace, true},
-        BrokenConsole{"versionToAFullDevice", R"(exec "$0" --version >/dev/full)", 3, "", noSpace,
-                      true},
-        BrokenConsole{"closedOutput", R"(exec "$0" >&-)", 3, "",
-                      "table-service: cannot write to standard output: Bad file descriptor\n",
-                      false},
-        // Endless input must not keep it going once nothing can be shown.
-        BrokenConsole{"endlessInputToAFullDevice", R"(yes 6 2>/dev/null | "$0" >/dev/full)", 3, "",
-                      noSpace, true},
-        BrokenConsole{"inputIsADirectory", R"(exec "$0" </)", 1, firstNamePrompt,
-                      "table-service: cannot read standard input: Is a directory\n", false},
-        BrokenConsole{"closedInput", R"(exec "$0" <&-)", 1, firstNamePrompt,
-                      "table-service: cannot read standard input: Bad file descriptor\n", false},
-        // Standard error follows what standard output held, in the one file.
-        BrokenConsole{"errorsAfterTheOutput", R"(printf 'Ann Bob 6' | "$0" 2>&1)", 1,
-                      session({initialDetails}) + inputEnded, "", false},
-        // A name that never ends is refused at the limit, not read on.
-        BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1, firstNamePrompt,
-                      nameTooLong, false}),
-    [](const testing::TestParamInfo<BrokenConsole>& row) { return row.param.label; });
+    testing::Values(BrokenConsole{"fullDevice", R"(exec "$0" >/dev/full)", 3, "", noSpace, true},
+                    BrokenConsole{"helpToAFullDevice", R"(exec "$0" --help >/dev/full)", 3, "",
+                                  noSpace, true},
+                    BrokenConsole{"versionToAFullDevice", R"(exec "$0" --version >/dev/full)", 3,
+                                  "", noSpace, true},
+                    BrokenConsole{"closedOutput", R"(exec "$0" >&-)", 3, "",
+                                  cannotWrite("Bad file descriptor"), false},
+                    // Endless input must not keep it going once nothing can be shown.
+                    BrokenConsole{"endlessInputToAFullDevice",
+                                  R"(yes 6 2>/dev/null | "$0" >/dev/full)", 3, "", noSpace, true},
+                    BrokenConsole{"inputIsADirectory", R"(exec "$0" </)", 1, firstNamePrompt,
+                                  cannotRead("Is a directory"), false},
+                    BrokenConsole{"closedInput", R"(exec "$0" <&-)", 1, firstNamePrompt,
+                                  cannotRead("Bad file descriptor"), false},
+                    // Standard error follows what standard output held, in the one file.
+                    BrokenConsole{"errorsAfterTheOutput", R"(printf 'Ann Bob 6' | "$0" 2>&1)", 1,
+                                  session({initialDetails}) + inputEnded, "", false},
+                    // A name that never ends is refused at the limit, not read on.
+                    BrokenConsole{"endlessName", R"(yes n 2>/dev/null | tr -d '\n' | "$0")", 1,
+                                  firstNamePrompt, nameTooLong, false}),
+    labelOf);
 
 TEST(ClosedPipeTest, EndsTheProgramQuietlyByDefault) {
     const ProgramRun run = runProgram(program, "Ann Bob 6 7\n", std::chrono::seconds(10),
@@ -86,7 +85,7 @@ TEST(ClosedPipeTest, IsReportedWithTheReasonWhenThePipeSignalIsIgnored) {
                    {.arguments = {}, .outputUnread = true, .pipeSignalIgnored = true});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.errors, "table-service: cannot write to standard output: Broken pipe\n");
+    EXPECT_EQ(run.errors, cannotWrite("Broken pipe"));
 }
 
 }  // namespace

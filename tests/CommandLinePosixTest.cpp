@@ -11,11 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "ShellRun.hpp"
 #include "Transcript.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -26,8 +30,7 @@ TEST(CommandLineProgramTest, ArgumentIsNamedWithoutItsControlBytes) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors,
-              "table-service: extra operand '\\e[2J\\r'\nTry 'table-service --help'.\n");
+    EXPECT_EQ(run.errors, extraOperand(R"(\e[2J\r)"));
 }
 
 // The longest argument the system passes is named whole, each of its bytes
@@ -43,8 +46,7 @@ TEST(CommandLineProgramTest, LongestArgumentIsNamedWhole) {
     for (std::size_t i = 0; i < argument.size(); ++i) {
         shown += "\\233";
     }
-    EXPECT_EQ(run.errors,
-              "table-service: extra operand '" + shown + "'\nTry 'table-service --help'.\n");
+    EXPECT_EQ(run.errors, extraOperand(shown));
 }
 
 // A bad argument is shown in the character set of the locale that the
@@ -54,10 +56,6 @@ struct LocaleSetting {
     std::vector<std::string> variables;
     bool shownAsUtf8;
 };
-
-void PrintTo(const LocaleSetting& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class ErrorLocaleTest : public testing::TestWithParam<LocaleSetting> {};
 
@@ -77,8 +75,7 @@ TEST_P(ErrorLocaleTest, ShowsTheArgumentInItsCharacterSet) {
     const std::string shown = GetParam().shownAsUtf8 ? "caf\xc3\xa9\xc4\x9b"
                                                        "2J\\377"
                                                      : R"(caf\303\251\304\2332J\377)";
-    EXPECT_EQ(run.errors,
-              "table-service: extra operand '" + shown + "'\nTry 'table-service --help'.\n");
+    EXPECT_EQ(run.errors, extraOperand(shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleSetting{"lcCtypeOverLang", {"LC_CTYPE=C.UTF-8", "LANG=C"}, true},
                     LocaleSetting{"lcAllOverLcCtype", {"LC_ALL=C", "LC_CTYPE=C.UTF-8"}, false},
                     LocaleSetting{"emptyLcAllPassedOver", {"LC_ALL=", "LANG=C.UTF-8"}, true}),
-    [](const testing::TestParamInfo<LocaleSetting>& row) { return row.param.label; });
+    labelOf);
 
 }  // namespace

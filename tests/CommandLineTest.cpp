@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "InProcessRun.hpp"
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
@@ -15,27 +16,10 @@
 
 namespace {
 
-// Written out again rather than taken from the program, so that a changed
-// word is caught.
-const std::string usage =
-    "Usage: table-service [-h | --help | --version] [--]\n"
-    "\n"
-    "Simulates one restaurant table served by two waiters. Reads the two\n"
-    "waiters' names, then numbered requests and their answers, from standard\n"
-    "input, one word each, and writes the dialogue to standard output. A word\n"
-    "may be at most 65536 bytes long.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  the check was requested (or -h, --help, --version answered)\n"
-    "  1  the input ended, failed or held a name too long, before the check;\n"
-    "     or memory ran out\n"
-    "  2  the command line was not understood\n"
-    "  3  standard output could not be written\n"
-    "\n"
-    "The full reference is the manual page: man table-service\n";
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 const std::string versionLine = "table-service " + std::string(programVersion) + "\n";
-const std::string tryHelp = "Try 'table-service --help'.\n";
 
 struct Arguments {
     const char* label;
@@ -44,10 +28,6 @@ struct Arguments {
     std::string output;
     std::string errors;
 };
-
-void PrintTo(const Arguments& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class CommandLineTest : public testing::TestWithParam<Arguments> {};
 
@@ -65,20 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Arguments{
             "none", {}, exitStatus::success, transcript::session({}) + transcript::charge, ""},
-        Arguments{"help", {"--help"}, exitStatus::success, usage, ""},
+        Arguments{"help", {"--help"}, exitStatus::success, transcript::usage, ""},
         Arguments{"version", {"--version"}, exitStatus::success, versionLine, ""},
         Arguments{"firstDecides", {"--version", "--help"}, exitStatus::success, versionLine, ""},
-        Arguments{"shortHelp", {"-h"}, exitStatus::success, usage, ""},
-        Arguments{"unknown",
-                  {"-x"},
-                  exitStatus::badCommandLine,
-                  "",
-                  "table-service: unrecognized argument '-x'\n" + tryHelp},
+        Arguments{"shortHelp", {"-h"}, exitStatus::success, transcript::usage, ""},
+        Arguments{
+            "unknown", {"-x"}, exitStatus::badCommandLine, "", transcript::unrecognized("-x")},
         Arguments{"standardInputsDash",
                   {"-"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand '-'\n" + tryHelp},
+                  transcript::extraOperand("-")},
         // "--" ends the options, as POSIX has it; the program takes no operand.
         Arguments{"endOfOptions",
                   {"--"},
@@ -89,78 +66,73 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--", "Ann"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand 'Ann'\n" + tryHelp},
+                  transcript::extraOperand("Ann")},
         Arguments{"optionAsOperand",
                   {"--", "--help"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand '--help'\n" + tryHelp},
+                  transcript::extraOperand("--help")},
         Arguments{"operandAsTheTerminalShowsIt",
                   {"--", "\x1b[2J"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand '\\e[2J'\n" + tryHelp},
+                  transcript::extraOperand("\\e[2J")},
         Arguments{"twoEnds",
                   {"--", "--"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand '--'\n" + tryHelp},
-        Arguments{"emptyOperand",
-                  {""},
-                  exitStatus::badCommandLine,
-                  "",
-                  "table-service: extra operand ''\n" + tryHelp},
-        Arguments{"helpThenMore", {"--help", "extra"}, exitStatus::success, usage, ""},
+                  transcript::extraOperand("--")},
+        Arguments{
+            "emptyOperand", {""}, exitStatus::badCommandLine, "", transcript::extraOperand("")},
+        Arguments{"helpThenMore", {"--help", "extra"}, exitStatus::success, transcript::usage, ""},
         Arguments{"helpCut",
                   {"--hel"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument '--hel'\n" + tryHelp},
+                  transcript::unrecognized("--hel")},
         Arguments{"helpExtended",
                   {"--helpx"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument '--helpx'\n" + tryHelp},
+                  transcript::unrecognized("--helpx")},
         Arguments{"helpPrefixOfAnother",
                   {"--hello"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument '--hello'\n" + tryHelp},
+                  transcript::unrecognized("--hello")},
         Arguments{"versionExtended",
                   {"--versions"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument '--versions'\n" + tryHelp},
+                  transcript::unrecognized("--versions")},
         // Control bytes are shown as escapes, never handed to the terminal.
         Arguments{"controlBytesOfAnOperand",
                   {"\x1b[2J\a\b\t\n\v\f\r\x01\x7f\x1f"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand "
-                  "'\\e[2J\\a\\b\\t\\n\\v\\f\\r\\001\\177\\037'\n" +
-                      tryHelp},
+                  transcript::extraOperand(R"(\e[2J\a\b\t\n\v\f\r\001\177\037)")},
         Arguments{"printableKeptAsGiven",
                   {"caf\xc3\xa9 \\e ~"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand 'caf\xc3\xa9 \\e ~'\n" + tryHelp},
+                  transcript::extraOperand("caf\xc3\xa9 \\e ~")},
         // Any other word is an operand, with "--" before it or not.
         Arguments{"operandWithoutEndOfOptions",
                   {"Ann"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand 'Ann'\n" + tryHelp},
+                  transcript::extraOperand("Ann")},
         Arguments{"operandBeforeHelp",
                   {"x", "--help"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: extra operand 'x'\n" + tryHelp},
+                  transcript::extraOperand("x")},
         Arguments{"unknownBeforeHelp",
                   {"--verbose", "--help"},
                   exitStatus::badCommandLine,
                   "",
-                  "table-service: unrecognized argument '--verbose'\n" + tryHelp}),
-    [](const testing::TestParamInfo<Arguments>& row) { return row.param.label; });
+                  transcript::unrecognized("--verbose")}),
+    labelOf);
 
 // A diagnostic goes whole through writes that each take a few bytes, or are
 // interrupted; one that cannot be written leaves the status as it was.
@@ -169,10 +141,6 @@ struct ErrorWrites {
     FakeSystem errors;
     std::string written;
 };
-
-void PrintTo(const ErrorWrites& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class ErrorWritesTest : public testing::TestWithParam<ErrorWrites> {};
 
@@ -207,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     transcript::inputEnded},
         ErrorWrites{"fullPartWay", errorWrites(4, 0, 10), transcript::inputEnded.substr(0, 10)},
         ErrorWrites{"takingNothing", errorWrites(4, 0, FakeSystem::unlimited, true), ""}),
-    [](const testing::TestParamInfo<ErrorWrites>& row) { return row.param.label; });
+    labelOf);
 
 // A bad command line keeps its own status when its diagnostic cannot be
 // written.
@@ -230,11 +198,10 @@ TEST(CommandLineCharacterSetTest, ArgumentIsShownInTheTerminalsCharacterSet) {
         "caf\xc3\xa9\xc4\x9b"
         "2J"};
     EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::utf8).errors,
-              "table-service: extra operand 'caf\xc3\xa9\xc4\x9b"
-              "2J'\n" +
-                  tryHelp);
+              transcript::extraOperand("caf\xc3\xa9\xc4\x9b"
+                                       "2J"));
     EXPECT_EQ(runInProcess(system, always(1), arguments, CharacterSet::other).errors,
-              "table-service: extra operand 'caf\\303\\251\\304\\2332J'\n" + tryHelp);
+              transcript::extraOperand("caf\\303\\251\\304\\2332J"));
 }
 
 TEST(CommandLineOfTheProgramTest, VersionIsTheProjects) {
@@ -261,8 +228,7 @@ TEST(CommandLineOfTheProgramTest, UnknownArgumentIsRefusedWithStatusTwo) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors,
-              "table-service: unrecognized argument '--name=Ann'\nTry 'table-service --help'.\n");
+    EXPECT_EQ(run.errors, transcript::unrecognized("--name=Ann"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "EveryRequestSession.hpp"
 #include "InProcessRun.hpp"
+#include "LabelledRows.hpp"
 #include "SameText.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
@@ -22,6 +23,9 @@
 #include "console/OutputBuffer.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -46,10 +50,6 @@ struct Delivery {
     int interruptions;
 };
 
-void PrintTo(const Delivery& row, std::ostream* os) {
-    *os << row.label;
-}
-
 class DeliveryTest : public testing::TestWithParam<Delivery> {};
 
 TEST_P(DeliveryTest, GivesTheSameTranscript) {
@@ -65,13 +65,14 @@ TEST_P(DeliveryTest, GivesTheSameTranscript) {
 
 constexpr std::size_t whole = FakeSystem::unlimited;
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, DeliveryTest,
-    testing::Values(Delivery{"allAtOnce", whole, whole, 0}, Delivery{"oneBytePerRead", 1, whole, 0},
-                    Delivery{"threeBytesPerRead", 3, whole, 0},
-                    Delivery{"shortWrites", whole, 7, 0}, Delivery{"oneBytePerWrite", whole, 1, 0},
-                    Delivery{"interruptedCalls", 5, 11, 2}),
-    [](const testing::TestParamInfo<Delivery>& row) { return row.param.label; });
+INSTANTIATE_TEST_SUITE_P(Calls, DeliveryTest,
+                         testing::Values(Delivery{"allAtOnce", whole, whole, 0},
+                                         Delivery{"oneBytePerRead", 1, whole, 0},
+                                         Delivery{"threeBytesPerRead", 3, whole, 0},
+                                         Delivery{"shortWrites", whole, 7, 0},
+                                         Delivery{"oneBytePerWrite", whole, 1, 0},
+                                         Delivery{"interruptedCalls", 5, 11, 2}),
+                         labelOf);
 
 // Output whose device fills up at some point: the run stops with status 3,
 // what was written is the start of the whole output, and nothing more is read.
@@ -93,10 +94,6 @@ struct Boundary {
     std::ptrdiff_t past;  // bytes of the tip line beyond the buffer
     LineEnds lineEnds;
 };
-
-void PrintTo(const Boundary& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class BufferBoundaryTest : public testing::TestWithParam<Boundary> {};
 
@@ -130,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Boundary{"straddlesTheBoundary", 1, LineEnds::newline},
                     Boundary{"lineEndPairEndsTheBuffer", 0, LineEnds::carriageReturnNewline},
                     Boundary{"lineEndPairNotSplit", 1, LineEnds::carriageReturnNewline}),
-    [](const testing::TestParamInfo<Boundary>& row) { return row.param.label; });
+    labelOf);
 
 TEST(LineEndsTest, CarriageReturnsGoBeforeEveryNewline) {
     FakeSystem system;

@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "LabelledRows.hpp"
 #include "console/TerminalText.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 struct Shown {
     const char* label;
     std::string text;
     std::string shown;
 };
-
-void PrintTo(const Shown& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class PrintableTest : public testing::TestWithParam<Shown> {};
 
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"truncatedBeforeAscii", "\xf0\x9f\x8dx\xc3", "\\360\\237\\215x\\303"},
         Shown{"leadBytesNeverUsed", "\xf8\xfe\xff", "\\370\\376\\377"},
         Shown{"longestArgument", longest, repeated("\\233", longest.size())}),
-    [](const testing::TestParamInfo<Shown>& row) { return row.param.label; });
+    labelOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PrintableElsewhereTest,
@@ -117,17 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{"fourBytes", "\xf0\x9f\x8d\xb0", "\\360\\237\\215\\260"},
                     Shown{"firstAndLastBeyondAscii", "\x80\xff", "\\200\\377"},
                     Shown{"invalidUtf8", "\xc0\xaf\xed\xa0\x80", "\\300\\257\\355\\240\\200"}),
-    [](const testing::TestParamInfo<Shown>& row) { return row.param.label; });
+    labelOf);
 
 struct Locale {
     const char* label;
     const char* name;
     CharacterSet characterSet;
 };
-
-void PrintTo(const Locale& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class LocaleNameTest : public testing::TestWithParam<Locale> {};
 
@@ -155,17 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Locale{"shorterCodeset", "en_US.UTF", CharacterSet::other},
                     Locale{"emptyCodeset", "en_US.", CharacterSet::other},
                     Locale{"codesetBeforeTheDot", "UTF-8", CharacterSet::other}),
-    [](const testing::TestParamInfo<Locale>& row) { return row.param.label; });
+    labelOf);
 
 struct CodePage {
     const char* label;
     unsigned codePage;
     CharacterSet characterSet;
 };
-
-void PrintTo(const CodePage& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class CodePageTest : public testing::TestWithParam<CodePage> {};
 
@@ -184,9 +176,7 @@ INSTANTIATE_TEST_SUITE_P(CodePages, CodePageTest,
                                          CodePage{"westernEuropean", 1252, CharacterSet::other},
                                          CodePage{"oem", 437, CharacterSet::other},
                                          CodePage{"none", 0, CharacterSet::other}),
-                         [](const testing::TestParamInfo<CodePage>& row) {
-                             return row.param.label;
-                         });
+                         labelOf);
 
 // On Windows, standard error's reader: its console's output code page where
 // standard error is a console (whatever standard output is, and whatever the
@@ -196,10 +186,6 @@ struct ConsoleCase {
     WindowsConsoleFacts facts;
     CharacterSet characterSet;
 };
-
-void PrintTo(const ConsoleCase& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class ErrorsCodePageTest : public testing::TestWithParam<ConsoleCase> {};
 
@@ -230,6 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ConsoleCase{"outputAloneAConsole",
                                 {true, false, westernPage, utf8Page, westernPage},
                                 CharacterSet::other}),
-    [](const testing::TestParamInfo<ConsoleCase>& row) { return row.param.label; });
+    labelOf);
 
 }  // namespace

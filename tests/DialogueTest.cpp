@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "InProcessRun.hpp"
+#include "LabelledRows.hpp"
 #include "Transcript.hpp"
 #include "app/Requests.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -24,11 +28,6 @@ struct Session {
     Draws draws;
     std::string answers;  // everything written between the first and the last menu
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const Session& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class SessionTest : public testing::TestWithParam<Session> {};
 
@@ -126,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"cancelNegativeOrdersBeyondTheRange", "4 -2147483643 4 -2147483642 6", always(1),
                 afterEach({cancelPrompt + outOfRange, cancelPrompt,
                            details("4", "2147483647", "2.14748e+10")})}),
-    [](const testing::TestParamInfo<Session>& row) { return row.param.label; });
+    labelOf);
 
 TEST(RequestLoopTest, CheckRightAwayEndsTheRunAndReadsNoMore) {
     // One byte per read, so that what the program reads is what it takes.

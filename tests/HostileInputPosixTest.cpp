@@ -11,11 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "ShellRun.hpp"
 #include "Transcript.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -29,10 +33,6 @@ struct HugeWord {
     std::string output;
     std::string errors;
 };
-
-void PrintTo(const HugeWord& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class HugeWordTest : public testing::TestWithParam<HugeWord> {};
 
@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       initialDetails}) +
                                  charge,
                              ""}),
-    [](const testing::TestParamInfo<HugeWord>& row) { return row.param.label; });
+    labelOf);
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "SameText.hpp"
 #include "Transcript.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -41,11 +45,6 @@ struct Hostile {
 // A row that runs to the check.
 Hostile answered(const char* label, std::string input, std::string output) {
     return {label, std::move(input), std::move(output), 0, ""};
-}
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const Hostile& row, std::ostream* os) {
-    *os << row.label;
 }
 
 class HostileInputTest : public testing::TestWithParam<Hostile> {};
@@ -114,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  session({paymentDialogue, details("3", "5", billAfter(5, 12.5))}) + charge),
         answered("paymentTooLong", "Ann Bob 2 1 " + padded("12.5", wordLimit + 1) + " 6 7",
                  session({paymentDialogue + invalidNumber, initialDetails}) + charge)),
-    [](const testing::TestParamInfo<Hostile>& row) { return row.param.label; });
+    labelOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, HostileInputTest,
@@ -130,6 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
         answered("crlfLineEnds", "Ann\r\nBob\r\n2\r\n1\r\n20\r\n6\r\n7\r\n",
                  session({paymentDialogue, details("3", "5", billAfter(5, 20))}) + charge),
         answered("noFinalNewline", "Ann Bob 6 7", session({initialDetails}) + charge)),
-    [](const testing::TestParamInfo<Hostile>& row) { return row.param.label; });
+    labelOf);
 
 }  // namespace

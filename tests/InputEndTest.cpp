@@ -8,11 +8,15 @@
 #include <string>
 
 #include "InProcessRun.hpp"
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
 #include "console/WordReader.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -26,11 +30,6 @@ struct Cut {
     std::optional<std::string> outputWhenCut = std::nullopt;
     std::size_t drawsWhenCut = 0;
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const Cut& row, std::ostream* os) {
-    *os << row.label;
-}
 
 const std::string askedToPay = firstScreen + leavePrompt + billIs(initialBill) + payPrompt;
 
@@ -51,10 +50,6 @@ const auto cuts = testing::Values(
     Cut{"orderCountTooLongUnended", "Ann Bob 3 " + std::string(maxWordLength + 10, '5'),
         firstScreen + orderPrompt + invalidNumber + menu, 1, firstScreen + orderPrompt, 1});
 
-std::string cutName(const testing::TestParamInfo<Cut>& row) {
-    return row.param.label;
-}
-
 class InputEndTest : public testing::TestWithParam<Cut> {};
 
 TEST_P(InputEndTest, StopsWritingAndReportsOnStandardError) {
@@ -66,7 +61,7 @@ TEST_P(InputEndTest, StopsWritingAndReportsOnStandardError) {
     EXPECT_EQ(run.system.readsAfterTheEnd, 1U) << "the end of input is final";
 }
 
-INSTANTIATE_TEST_SUITE_P(Prompts, InputEndTest, cuts, cutName);
+INSTANTIATE_TEST_SUITE_P(Prompts, InputEndTest, cuts, labelOf);
 
 // A read that fails where the input would have ended: what was written is
 // kept, a word the failure cuts is not acted on, and the system's reason is
@@ -86,7 +81,7 @@ TEST_P(InputFailureTest, StopsWithTheSystemsReason) {
     EXPECT_EQ(run.system.readsAfterTheEnd, 1U) << "a failed read is not tried again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Prompts, InputFailureTest, cuts, cutName);
+INSTANTIATE_TEST_SUITE_P(Prompts, InputFailureTest, cuts, labelOf);
 
 // A word too long to keep, cut by a failed read while it is read through, is
 // no answer either: the failure is reported, not the word.

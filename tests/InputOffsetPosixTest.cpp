@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FakeErrors.hpp"
+#include "LabelledRows.hpp"
 #include "PosixDescriptors.hpp"
 #include "RunProgram.hpp"
 #include "ShellRun.hpp"
@@ -21,6 +22,9 @@
 
 namespace {
 
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
+
 // After the check, the input file's offset is just past the 7 that asked for
 // it, wherever it falls among the blocks read.
 struct CheckAt {
@@ -28,10 +32,6 @@ struct CheckAt {
     std::size_t padding;    // blanks between the names and the 7
     std::size_t following;  // bytes of later lines after the 7's line
 };
-
-void PrintTo(const CheckAt& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class InputOffsetTest : public testing::TestWithParam<CheckAt> {};
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Blocks the program never reads follow: the offset is
                     // moved back from where the reading stopped, not from the end.
                     CheckAt{"fileGoesOnPastTheBlock", 1, 3 * InputBuffer::capacity}),
-    [](const testing::TestParamInfo<CheckAt>& row) { return row.param.label; });
+    labelOf);
 
 // What follows the check in a file is left to the next reader of it, down to
 // a last byte.
@@ -75,10 +75,6 @@ struct FileAfterTheCheck {
     const char* printed;  // printf's format for the file
     std::string following;
 };
-
-void PrintTo(const FileAfterTheCheck& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class NextReaderTest : public testing::TestWithParam<FileAfterTheCheck> {};
 
@@ -93,12 +89,12 @@ TEST_P(NextReaderTest, GetsWhatFollowsTheCheckInAFile) {
     EXPECT_EQ(run.errors, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, NextReaderTest,
-    testing::Values(FileAfterTheCheck{"linesLeft", R"(Ann Bob 7\n6 for the next reader\n)",
-                                      "\n6 for the next reader\n"},
-                    FileAfterTheCheck{"oneByteLeft", R"(Ann Bob 7\n)", "\n"},
-                    FileAfterTheCheck{"nothingLeft", "Ann Bob 7", ""}),
-    [](const testing::TestParamInfo<FileAfterTheCheck>& row) { return row.param.label; });
+INSTANTIATE_TEST_SUITE_P(Files, NextReaderTest,
+                         testing::Values(FileAfterTheCheck{"linesLeft",
+                                                           R"(Ann Bob 7\n6 for the next reader\n)",
+                                                           "\n6 for the next reader\n"},
+                                         FileAfterTheCheck{"oneByteLeft", R"(Ann Bob 7\n)", "\n"},
+                                         FileAfterTheCheck{"nothingLeft", "Ann Bob 7", ""}),
+                         labelOf);
 
 }  // namespace

@@ -11,12 +11,16 @@
 
 #include "FakeConsole.hpp"
 #include "InProcessRun.hpp"
+#include "LabelledRows.hpp"
 #include "Transcript.hpp"
 #include "app/ExitStatus.hpp"
 #include "console/Console.hpp"
 #include "console/InputBuffer.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -28,10 +32,6 @@ struct AfterTheCheck {
     std::string rest;  // the input after "Ann Bob 7"
     std::size_t unreadBytes;
 };
-
-void PrintTo(const AfterTheCheck& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class AfterTheCheckTest : public testing::TestWithParam<AfterTheCheck> {};
 
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AfterTheCheck{"checkEndsTheBlockThenAFullOne", 9, "\n6 and more\n", 9},
                     AfterTheCheck{"byteReads", 1, "\n6 more\n", 1},
                     AfterTheCheck{"inputEndsAfterIt", FakeSystem::unlimited, "", 0}),
-    [](const testing::TestParamInfo<AfterTheCheck>& row) { return row.param.label; });
+    labelOf);
 
 TEST(InputGiveBackTest, HandsBackTheUnusedBytesAndEndsTheInput) {
     FakeSystem system;

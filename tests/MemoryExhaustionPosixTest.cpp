@@ -47,7 +47,7 @@ class MemoryLimitTest : public testing::Test {
             EXPECT_EQ(run.output, "") << "it failed after it started";
         } else if (run.exitStatus == 1) {
             ++exhausted;
-            EXPECT_EQ(run.errors, "table-service: memory exhausted\n");
+            EXPECT_EQ(run.errors, memoryExhausted);
             EXPECT_TRUE(expected.starts_with(run.output)) << "output altered";
         } else {
             ASSERT_EQ(run.exitStatus, 0) << "neither finished nor failed cleanly: " << run.errors;

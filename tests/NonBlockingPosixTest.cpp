@@ -142,7 +142,7 @@ TEST(NonBlockingConsoleTest, FailedWaitStopsTheRun) {
     const ProgramRun run = child.finish(limit);
     ASSERT_TRUE(run.finished) << "it spun on the failed wait";
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.errors, "table-service: cannot read standard input: Cannot allocate memory\n");
+    EXPECT_EQ(run.errors, cannotRead("Cannot allocate memory"));
 }
 
 // A wait for input sleeps until input comes: a moment on an empty
@@ -209,9 +209,7 @@ TEST(NonBlockingErrorsTest, LongestArgumentIsNamedWholeThroughASlowPipe) {
     for (std::size_t i = 0; i < argument.size(); ++i) {
         shown += "\\233";
     }
-    EXPECT_TRUE(run.errors ==
-                "table-service: extra operand '" + shown + "'\nTry 'table-service --help'.\n")
-        << run.errors.size() << " bytes of errors";
+    EXPECT_TRUE(run.errors == extraOperand(shown)) << run.errors.size() << " bytes of errors";
     if (run.output.empty()) {
         GTEST_SKIP() << "this system shows no descriptor's flags in /proc/self/fdinfo";
     }
@@ -232,8 +230,7 @@ TEST(NonBlockingErrorsTest, ReadErrorIsReportedIntoAFullPipe) {
     const std::size_t filler = run.errors.find_first_not_of('f');
     ASSERT_NE(filler, std::string::npos);
     EXPECT_GT(filler, 0U);
-    EXPECT_EQ(run.errors.substr(filler),
-              "table-service: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(run.errors.substr(filler), cannotRead("Is a directory"));
 }
 
 }  // namespace

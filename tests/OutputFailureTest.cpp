@@ -17,6 +17,7 @@
 #include "EveryRequestSession.hpp"
 #include "FakeConsole.hpp"
 #include "InProcessRun.hpp"
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
 #include "app/Dialogue.hpp"
@@ -26,6 +27,9 @@
 #include "console/WordReader.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 using namespace transcript;
 
@@ -79,10 +83,6 @@ struct FullDevice {
     std::size_t bytesPerRead;
 };
 
-void PrintTo(const FullDevice& row, std::ostream* os) {
-    *os << row.label;
-}
-
 class FullDeviceTest : public testing::TestWithParam<FullDevice> {};
 
 TEST_P(FullDeviceTest, StopsWithStatusThreeAndReadsNoMore) {
@@ -109,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Points, FullDeviceTest,
                                          FullDevice{"atExit", everyRequestOutput.size() - 1, whole},
                                          FullDevice{"atExitAfterByteReads",
                                                     everyRequestOutput.size() - charge.size(), 1}),
-                         [](const testing::TestParamInfo<FullDevice>& row) {
-                             return row.param.label;
-                         });
+                         labelOf);
 
 // A device that fills while the input block still holds requests, the check
 // among them: no request is read after the failed write, so the check is
@@ -184,8 +182,7 @@ TEST(ClosedPipeOfTheProgramTest, ClosedPipeIsReportedWithStatusThree) {
                    {.arguments = {}, .outputUnread = true, .pipeSignalIgnored = true});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_TRUE(run.errors.starts_with("table-service: cannot write to standard output: "))
-        << run.errors;
+    EXPECT_TRUE(run.errors.starts_with(cannotWriteStart)) << run.errors;
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "one line";
 }
 

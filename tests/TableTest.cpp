@@ -5,11 +5,15 @@
 #include <ostream>
 #include <string>
 
+#include "LabelledRows.hpp"
 #include "Transcript.hpp"
 #include "WrittenText.hpp"
 #include "model/Table.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 std::string detailsOf(const Table& table) {
     return writtenText([&table](OutputBuffer& output) { table.displayDetails(output); });
@@ -26,11 +30,6 @@ struct TableChange {
     int orders;
     double bill;
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const TableChange& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class TableChangeTest : public testing::TestWithParam<TableChange> {};
 
@@ -79,18 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                         table.cancelOrders(INT_MIN);
                     },
                     people, INT_MAX, bill + price * 2147483648.0}),
-    [](const testing::TestParamInfo<TableChange>& row) { return row.param.label; });
+    labelOf);
 
 struct BillFormat {
     const char* label;
     double bill;
     const char* shown;
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const BillFormat& row, std::ostream* os) {
-    *os << row.label;
-}
 
 class BillFormatTest : public testing::TestWithParam<BillFormat> {};
 
@@ -99,12 +93,13 @@ TEST_P(BillFormatTest, ShowsTheBillInDefaultFloatingPointFormat) {
     EXPECT_EQ(detailsOf(table), transcript::details("-3", "0", GetParam().shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bills, BillFormatTest,
-    testing::Values(BillFormat{"whole", 50.0, "50"}, BillFormat{"half", 72.5, "72.5"},
-                    BillFormat{"third", 1.0 / 3.0, "0.333333"}, BillFormat{"zero", 0.0, "0"},
-                    BillFormat{"negative", -10.0, "-10"},
-                    BillFormat{"large", 21474836470.0, "2.14748e+10"}),
-    [](const testing::TestParamInfo<BillFormat>& row) { return row.param.label; });
+INSTANTIATE_TEST_SUITE_P(Bills, BillFormatTest,
+                         testing::Values(BillFormat{"whole", 50.0, "50"},
+                                         BillFormat{"half", 72.5, "72.5"},
+                                         BillFormat{"third", 1.0 / 3.0, "0.333333"},
+                                         BillFormat{"zero", 0.0, "0"},
+                                         BillFormat{"negative", -10.0, "-10"},
+                                         BillFormat{"large", 21474836470.0, "2.14748e+10"}),
+                         labelOf);
 
 }  // namespace

@@ -8,20 +8,19 @@
 #include <ostream>
 #include <string>
 
+#include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
 
 namespace {
 
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
+
 struct FullSession {
     const char* label;
     std::string input;  // its last word is the 7, and no earlier request starts with 7
 };
-
-// Names the row in test output instead of dumping its bytes.
-void PrintTo(const FullSession& row, std::ostream* os) {
-    *os << row.label;
-}
 
 bool isBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -64,6 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FullSession{"refusalsWithoutFinalNewline",
                                 "Ann\tBob 1 -2 2 9 2 1 .5 0 abc 3 x 2 1 -1 6 7"},
                     FullSession{"crlfLineEnds", "Ann\r\nBob\r\n2\r\n1\r\n50\r\n6\r\n7\r\n"}),
-    [](const testing::TestParamInfo<FullSession>& row) { return row.param.label; });
+    labelOf);
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "LabelledRows.hpp"
 #include "console/Utf8.hpp"
 
 namespace {
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
 
 // The standard's table as it stands there: the lead bytes of a row, and the
 // range each later byte must lie in.
@@ -22,10 +26,6 @@ struct Row {
     unsigned char leadMost;
     std::vector<std::pair<unsigned char, unsigned char>> following;
 };
-
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.label;
-}
 
 constexpr std::pair<unsigned char, unsigned char> continuation{0x80, 0xbf};
 
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"f0", 0xf0, 0xf0, {{0x90, 0xbf}, continuation, continuation}},
                     Row{"f1ToF3", 0xf1, 0xf3, {continuation, continuation, continuation}},
                     Row{"f4", 0xf4, 0xf4, {{0x80, 0x8f}, continuation, continuation}}),
-    [](const testing::TestParamInfo<Row>& row) { return row.param.label; });
+    labelOf);
 
 TEST(Utf8LeadTest, AsciiIsOneByteAndOtherLeadsAreRefused) {
     for (unsigned byte = 0; byte < 0x100; ++byte) {

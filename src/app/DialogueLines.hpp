@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "app/ConstantText.hpp"
@@ -29,10 +28,6 @@ inline constexpr std::string_view payment = "How much will be paid from the tota
 // on the way of every payment.
 inline constexpr std::string_view lineEnd = "\n";
 inline constexpr std::string_view afterTheBill = joinedText<lineEnd, payment>;
-
-// The lines after which the program waits for an answer, but the menu's.
-inline constexpr std::array prompts{firstName,   secondName,      peopleAdded, peopleRemoved,
-                                    ordersAdded, ordersCancelled, payment};
 
 inline constexpr std::string_view notARequest = "Please enter a valid request id\n";
 inline constexpr std::string_view notANumber = "Please enter a valid number\n";

@@ -84,12 +84,41 @@ inline std::vector<std::string> wholeLines() {
 inline const std::string inputEnded = "table-service: input ended before the check was requested\n";
 inline const std::string nameTooLong =
     "table-service: a waiter's name may be at most 65536 bytes long\n";
+inline const std::string cannotWriteStart = "table-service: cannot write to standard output: ";
 inline std::string cannotWrite(std::string_view reason) {
-    return "table-service: cannot write to standard output: " + std::string(reason) + "\n";
+    return cannotWriteStart + std::string(reason) + "\n";
 }
 inline std::string cannotRead(std::string_view reason) {
     return "table-service: cannot read standard input: " + std::string(reason) + "\n";
 }
+inline const std::string memoryExhausted = "table-service: memory exhausted\n";
+// A refused command line: the argument as the terminal shows it, then the
+// line that points to the usage.
+inline const std::string tryHelp = "Try 'table-service --help'.\n";
+inline std::string unrecognized(std::string_view shown) {
+    return "table-service: unrecognized argument '" + std::string(shown) + "'\n" + tryHelp;
+}
+inline std::string extraOperand(std::string_view shown) {
+    return "table-service: extra operand '" + std::string(shown) + "'\n" + tryHelp;
+}
+
+// The usage, as -h and --help write it.
+inline const std::string usage =
+    "Usage: table-service [-h | --help | --version] [--]\n"
+    "\n"
+    "Simulates one restaurant table served by two waiters. Reads the two\n"
+    "waiters' names, then numbered requests and their answers, from standard\n"
+    "input, one word each, and writes the dialogue to standard output. A word\n"
+    "may be at most 65536 bytes long.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the check was requested (or -h, --help, --version answered)\n"
+    "  1  the input ended, failed or held a name too long, before the check;\n"
+    "     or memory ran out\n"
+    "  2  the command line was not understood\n"
+    "  3  standard output could not be written\n"
+    "\n"
+    "The full reference is the manual page: man table-service\n";
 
 // Each request's answer followed by the menu again.
 inline std::string afterEach(std::initializer_list<std::string_view> answers) {
