@@ -19,47 +19,34 @@ bool refusedAsOutOfRange(const Dialogue& dialogue, int count, std::int64_t chang
     return false;
 }
 
-// A request that reads one count and has the waiter on duty apply it to the
-// table: seating people, adding orders, cancelling orders.
-struct CountRequest {
-    std::string_view prompt;
-    int (Table::*changedCount)() const;
-    int direction;  // +1 when the count is added to it, -1 when taken off
-    void (Waiter::*apply)(int);
-};
+}  // namespace
 
-// One function for each such request, so that its table and waiter
-// operations are called directly.
-template <const CountRequest& request>
-AfterRequest handleCount(RequestContext& context, Waiter& waiterOnDuty) {
-    const auto count = context.dialogue.askCount(request.prompt);
+AfterRequest seatPeople(RequestContext& context, Waiter& waiterOnDuty) {
+    const auto count = context.dialogue.askCount(lines::peopleAdded);
     if (count &&
-        !refusedAsOutOfRange(context.dialogue, (context.sharedTable.*request.changedCount)(),
-                             request.direction * std::int64_t{*count})) {
-        (waiterOnDuty.*request.apply)(*count);
+        !refusedAsOutOfRange(context.dialogue, context.sharedTable.getNumberOfPeople(), *count)) {
+        waiterOnDuty.addPerson(*count);
     }
     return AfterRequest::menuAgain;
 }
 
-constexpr CountRequest seating{lines::peopleAdded, &Table::getNumberOfPeople, 1,
-                               &Waiter::addPerson};
-constexpr CountRequest ordering{lines::ordersAdded, &Table::getNumberOfOrdersServed, 1,
-                                &Waiter::addOrder};
-constexpr CountRequest cancelling{lines::ordersCancelled, &Table::getNumberOfOrdersServed, -1,
-                                  &Waiter::cancelOrder};
-
-}  // namespace
-
-AfterRequest seatPeople(RequestContext& context, Waiter& waiterOnDuty) {
-    return handleCount<seating>(context, waiterOnDuty);
-}
-
 AfterRequest addOrders(RequestContext& context, Waiter& waiterOnDuty) {
-    return handleCount<ordering>(context, waiterOnDuty);
+    const auto count = context.dialogue.askCount(lines::ordersAdded);
+    if (count && !refusedAsOutOfRange(context.dialogue,
+                                      context.sharedTable.getNumberOfOrdersServed(), *count)) {
+        waiterOnDuty.addOrder(*count);
+    }
+    return AfterRequest::menuAgain;
 }
 
 AfterRequest cancelOrders(RequestContext& context, Waiter& waiterOnDuty) {
-    return handleCount<cancelling>(context, waiterOnDuty);
+    const auto count = context.dialogue.askCount(lines::ordersCancelled);
+    if (count &&
+        !refusedAsOutOfRange(context.dialogue, context.sharedTable.getNumberOfOrdersServed(),
+                             -std::int64_t{*count})) {
+        waiterOnDuty.cancelOrder(*count);
+    }
+    return AfterRequest::menuAgain;
 }
 
 AfterRequest removePeople(RequestContext& context, Waiter& waiterOnDuty) {
