@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "app/ConstantText.hpp"
-
 // Every line the dialogue writes, each in this one place: the prompts after
 // which it waits for an answer, and its refusals. The menu is made from the
 // requests (Requests.hpp); the table's and the waiters' lines are the
@@ -21,13 +19,10 @@ inline constexpr std::string_view ordersCancelled =
     "Enter the number of orders that will be canceled from the table\n";
 
 // The payment's prompt: the bill's line, its amount after this, then the
-// question.
+// line's end and the question, one piece on the way of every payment.
 inline constexpr std::string_view billShown = "The total bill of the table is ";
-inline constexpr std::string_view payment = "How much will be paid from the total bill?\n";
-// What follows the amount: the bill line's end and the question, one piece
-// on the way of every payment.
-inline constexpr std::string_view lineEnd = "\n";
-inline constexpr std::string_view afterTheBill = joinedText<lineEnd, payment>;
+inline constexpr std::string_view afterTheBill = "\nHow much will be paid from the total bill?\n";
+inline constexpr std::string_view payment = afterTheBill.substr(1);
 
 inline constexpr std::string_view notARequest = "Please enter a valid request id\n";
 inline constexpr std::string_view notANumber = "Please enter a valid number\n";
@@ -37,11 +32,9 @@ inline constexpr std::string_view tooManyLeaving =
 inline constexpr std::string_view badPayment =
     "The partial pay neither exceed the total bill nor be negative\n";
 
-// The refusal of everybody leaving names the request that ends the session.
-inline constexpr std::string_view everybodyLeavingBefore = "You should select option ";
-inline constexpr std::string_view everybodyLeavingAfter = " if everybody in the table is leaving\n";
-template <int checkRequest>
+// The refusal of everybody leaving names the request that ends the session,
+// 7, which Requests.cpp holds it to.
 inline constexpr std::string_view everybodyLeaving =
-    joinedText<everybodyLeavingBefore, decimalText<checkRequest>, everybodyLeavingAfter>;
+    "You should select option 7 if everybody in the table is leaving\n";
 
 }  // namespace lines

@@ -8,6 +8,10 @@
 
 namespace {
 
+static_assert(checkRequestNumber == 7 &&
+                  lines::everybodyLeaving.starts_with("You should select option 7 "),
+              "the refusal of everybody leaving names the request that ends the session");
+
 // Writes the refusal of a change that would take a count of the table outside
 // the int range; gives whether it refused.
 bool refusedAsOutOfRange(const Dialogue& dialogue, int count, std::int64_t change) {
@@ -61,7 +65,7 @@ AfterRequest removePeople(RequestContext& context, Waiter& waiterOnDuty) {
         return AfterRequest::menuAgain;
     }
     if (*numberOfPeopleToBeRemoved == numberOfPeople) {
-        dialogue.write(lines::everybodyLeaving<checkRequestNumber>);
+        dialogue.write(lines::everybodyLeaving);
         return AfterRequest::menuAgain;
     }
     // Fewer than are seated leave at least one: only a negative count can
