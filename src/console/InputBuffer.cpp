@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <utility>
+
+#include "base/Blank.hpp"
+
+static_assert(isBlank(InputBuffer::endMark.front()) && !isBlank(InputBuffer::endMark.back()),
+              "the end mark is a blank, then a byte that is no blank");
 
 // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the block is filled by reads
 InputBuffer::InputBuffer(ReadCall read, UnreadCall unread, OutputBuffer& tiedOutput)
@@ -11,8 +17,7 @@ InputBuffer::InputBuffer(ReadCall read, UnreadCall unread, OutputBuffer& tiedOut
 }
 
 void InputBuffer::setBufferedBytes(std::size_t count) {
-    block.at(count) = '\n';
-    block.at(count + 1) = '\0';
+    std::copy(endMark.begin(), endMark.end(), block.begin() + static_cast<std::ptrdiff_t>(count));
     firstUnread = block.data();
     endOfBytes = block.data() + count;
 }

@@ -23,6 +23,11 @@ using UnreadCall = std::function<void(std::size_t count)>;
 class InputBuffer {
   public:
     static constexpr std::size_t capacity = 65536;
+    // The end mark, the two bytes that follow the bytes read in the block: a
+    // blank, which stops a scan of a word at the bytes' end, then a byte that
+    // is no blank, which stops a scan over blanks just past that end; so
+    // neither scan needs a bound of its own.
+    static constexpr std::array<char, 2> endMark{'\n', '\0'};
 
     InputBuffer(ReadCall read, UnreadCall unread, OutputBuffer& tiedOutput);
 
@@ -32,9 +37,7 @@ class InputBuffer {
     InputBuffer& operator=(InputBuffer&&) = delete;
     ~InputBuffer() = default;
 
-    // The bytes read and not yet consumed. The byte after them is always a blank,
-    // and the one after that never is, so that neither a scan for the end of
-    // a word nor one over the blanks before it needs a bound of its own.
+    // The bytes read and not yet consumed, which the end mark follows.
     [[nodiscard]] std::string_view unread() const {
         return {firstUnread, static_cast<std::size_t>(endOfBytes - firstUnread)};
     }
@@ -68,8 +71,9 @@ class InputBuffer {
     Refill ending = Refill::more;  // once not more, what every later refill gives
     int failed = 0;
     // Left unwritten until read into: zeroing it would cost every start-up its pages.
-    // Two more than a block, for the blank and the other byte after the bytes read.
-    std::array<char, capacity + 2> block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    // A block, and the end mark after its bytes.
+    std::array<char, capacity + endMark.size()>
+        block;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const char* firstUnread = block.data();
     const char* endOfBytes = block.data();
 };

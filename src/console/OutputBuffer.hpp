@@ -94,8 +94,8 @@ class OutputBuffer {
     void setPendingEnd(char* end) {
         next = end;
         inlineSpace = carriageReturns || failed != 0
-                         ? 0
-                         : static_cast<std::size_t>(block.data() + capacity - next);
+                          ? 0
+                          : static_cast<std::size_t>(block.data() + capacity - next);
     }
 
     WriteCall write;

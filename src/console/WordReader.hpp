@@ -36,12 +36,12 @@ class WordReader {
     [[nodiscard]] WordRead readWord(Scanner& scan) {
         const char* const end = in.unreadEnd();
         const char* start = in.unreadBegin();
-        // The byte after the blank that ends the bytes stops it, past their end.
+        // The end mark's second byte stops this, just past the bytes' end.
         while (isBlank(*start)) {
             ++start;
         }
         if (start <= end) {
-            // The blank after the bytes stops the scanner at their end.
+            // The end mark's blank stops the scanner at the bytes' end.
             const char* const stop = scan(start);
             if (stop != end) {  // else the word may go on in the next block
                 in.consumeUpTo(stop);
