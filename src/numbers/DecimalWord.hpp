@@ -62,6 +62,9 @@ inline const char* scanDecimal(const char* at, DecimalWord& decimal) {
     };
     std::int64_t afterPoint = 0;
     std::int64_t digitCount = 0;
+    // The point is found by the value digitOf gave the byte that stopped the
+    // digits: reading the byte again to compare it costs 3 instructions a
+    // payment (doc/performance-log.md).
     if (takeDigits() == digitOf('.')) {
         const char* const point = at++;
         takeDigits();
