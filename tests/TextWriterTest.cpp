@@ -60,6 +60,27 @@ TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheSpaceStops) {
         },
         "one writer at a time");
 }
+
+// A flush would write the bytes a writer is still putting down; a commit
+// with no reservation before it would make a stale one the pending bytes.
+TEST(TextWriterDeathTest, FlushOrCommitOutsideAReservationStops) {
+    FakeSystem system;
+    Console console = consoleOver(system);
+    OutputBuffer& buffer = console.output();
+    EXPECT_DEATH(
+        {
+            const TextWriter writer(buffer);
+            static_cast<void>(buffer.flush());
+        },
+        "nothing is written while a writer holds the block's free space");
+    EXPECT_DEATH(
+        {
+            const OutputBuffer::Space space = buffer.reserve();
+            buffer.commit(space);
+            buffer.commit(space);
+        },
+        R"(commit\(\) follows reserve\(\))");
+}
 #endif
 
 }  // namespace

@@ -50,7 +50,6 @@ std::size_t OutputBuffer::bufferWithCarriageReturns(std::string_view bytes) {
 }
 
 std::size_t OutputBuffer::appendAcrossWrites(std::string_view bytes) {
-    assert(!reserved && "nothing is appended while a writer holds the block's free space");
     std::size_t taken = 0;
     while (failed == 0) {
         taken += buffer(bytes.substr(taken));
