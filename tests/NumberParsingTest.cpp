@@ -224,6 +224,26 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentWord{"1e-18446744073709551617", 0.0}),
     nameOf<double>);
 
+// Clinger's fast path takes digits below 2^53 and exponents from -22 to 22,
+// and no others: a word past either edge is the slow path's, which gives the
+// same value, so the edges are checked on the scanned decimal itself.
+TEST(PaymentFastPathTest, TakesDigitsBelow2To53AndExponentsUpTo22) {
+    const auto onFastPath = [](const std::string& word) {
+        const std::string terminated = word + " ";
+        DecimalWord decimal;
+        scanDecimal(terminated.data(), decimal);
+        return isOnFastPath(decimal);
+    };
+    for (const char* const word : {"9007199254740991", "0009007199254740991", "123456789012345",
+                                   "1e22", "1e-22", "12.5e21", "-5"}) {
+        EXPECT_TRUE(onFastPath(word)) << word;
+    }
+    for (const char* const word :
+         {"9007199254740992", "18446744073709551617", "1e23", "1e-23", "0.1e-22", ".", "1x"}) {
+        EXPECT_FALSE(onFastPath(word)) << word;
+    }
+}
+
 // Text that is empty or holds a blank is no payment, either way it is read;
 // the dialogue's reader never hands such a word over.
 TEST(PaymentTextTest, TextWithABlankIsNoPayment) {

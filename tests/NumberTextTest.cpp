@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "LabelledRows.hpp"
 #include "numbers/NumberText.hpp"
+#include "numbers/NumberTextDetail.hpp"
 
 namespace {
 
@@ -157,6 +159,50 @@ TEST(StoredTextTest, PutsTheLowestByteFirstEitherWay) {
     expectStoredAs(std::uint32_t{0x2b30652d}, "-e0+");
     expectStoredAs(std::uint64_t{0x3837363534333231}, "12345678");
     expectStoredAs(std::uint64_t{0x3030303030302e30}, "0.000000");
+}
+
+// The fast path's scaling: an amount's first digit's exponent and its six
+// digits before the point. A wrong step here would only hand the amount to
+// the library, which writes the same text, so it is checked step by step;
+// each amount's scaled value is an exact product or far from a whole number.
+struct Scaling {
+    const char* label;
+    double magnitude;
+    std::int64_t exponent;
+    std::uint64_t whole;  // the digits before the fixed point
+};
+
+using labelledRows::labelOf;
+using labelledRows::PrintTo;
+
+class ScaledAmountTest : public testing::TestWithParam<Scaling> {};
+
+TEST_P(ScaledAmountTest, HasSixDigitsBeforeThePoint) {
+    ASSERT_TRUE(numberText::withinScaledRange(GetParam().magnitude));
+    const numberText::ScaledAmount scaled = numberText::scaledToSixDigits(GetParam().magnitude);
+    EXPECT_EQ(scaled.exponent, GetParam().exponent);
+    EXPECT_EQ(scaled.fixedPoint >> numberText::fractionBits, GetParam().whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, ScaledAmountTest,
+                         testing::Values(Scaling{"one", 1.0, 0, 100000},
+                                         Scaling{"oneAndAHalf", 1.5, 0, 150000},
+                                         Scaling{"ten", 10.0, 1, 100000},
+                                         Scaling{"aHalf", 0.5, -1, 500000},
+                                         Scaling{"sixNines", 999999.0, 5, 999999},
+                                         Scaling{"aMillion", 1000000.0, 6, 100000},
+                                         Scaling{"twoToTheSeventy", 0x1p70, 21, 118059},
+                                         Scaling{"twoToTheMinusThirty", 0x1p-30, -10, 931322},
+                                         Scaling{"largestOnThePath", 0x1p99, 29, 633825},
+                                         Scaling{"leastOnThePath", 0x1p-99, -30, 157772}),
+                         labelOf);
+
+// The fast path takes amounts from 2^-99 to below 2^100, and no others.
+TEST(ScaledRangeTest, IsFromTwoToTheMinus99ToBelowTwoToThe100) {
+    EXPECT_TRUE(numberText::withinScaledRange(0x1p-99));
+    EXPECT_FALSE(numberText::withinScaledRange(std::nextafter(0x1p-99, 0.0)));
+    EXPECT_TRUE(numberText::withinScaledRange(std::nextafter(0x1p100, 0.0)));
+    EXPECT_FALSE(numberText::withinScaledRange(0x1p100));
 }
 
 }  // namespace
