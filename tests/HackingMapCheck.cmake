@@ -24,7 +24,7 @@ if(testCount EQUAL 0)
 endif()
 
 # Each line's behaviour and pattern, its markdown escapes of | undone.
-file(STRINGS "${HACKING}" rows REGEX "^\\| .* \\| `ctest --preset dev -R '[^']+'` \\|$")
+file(STRINGS "${HACKING}" rows REGEX "^\\| .* \\| `ctest --preset [a-z0-9-]+ -R '[^']+'` \\|$")
 set(behaviours)
 foreach(row IN LISTS rows)
     string(REGEX MATCH "^\\| ([^|]+) \\|" behaviour "${row}")
@@ -35,7 +35,7 @@ foreach(row IN LISTS rows)
     set("patternOf${behaviour}" "${pattern}")
 endforeach()
 if(NOT behaviours)
-    message(FATAL_ERROR "HACKING.md has no line \"| behaviour | files | `ctest --preset dev -R '...'` |\"")
+    message(FATAL_ERROR "HACKING.md has no line \"| behaviour | files | `ctest --preset PRESET -R '...'` |\"")
 endif()
 
 set(faults 0)
