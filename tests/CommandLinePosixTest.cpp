@@ -19,7 +19,7 @@
 namespace {
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 using namespace transcript;
 

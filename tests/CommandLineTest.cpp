@@ -17,7 +17,7 @@
 namespace {
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 const std::string versionLine = "table-service " + std::string(programVersion) + "\n";
 

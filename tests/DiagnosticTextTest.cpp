@@ -12,7 +12,7 @@
 namespace {
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 struct Shown {
     const char* label;

@@ -23,7 +23,7 @@
 namespace {
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 // After the check, the input file's offset is just past the 7 that asked for
 // it, wherever it falls among the blocks read.

@@ -173,7 +173,7 @@ struct Scaling {
 };
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 class ScaledAmountTest : public testing::TestWithParam<Scaling> {};
 

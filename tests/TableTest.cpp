@@ -13,7 +13,7 @@
 namespace {
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 std::string detailsOf(const Table& table) {
     return writtenText([&table](OutputBuffer& output) { table.displayDetails(output); });

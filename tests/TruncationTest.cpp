@@ -15,7 +15,7 @@
 namespace {
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 struct FullSession {
     const char* label;

@@ -16,7 +16,7 @@
 namespace {
 
 using labelledRows::labelOf;
-using labelledRows::PrintTo;
+using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
 // The standard's table as it stands there: the lead bytes of a row, and the
 // range each later byte must lie in.

@@ -8,8 +8,11 @@
 
 namespace {
 
-static_assert(checkRequestNumber == 7 &&
-                  lines::everybodyLeaving.starts_with("You should select option 7 "),
+// The refusal of everybody leaving names the request that ends the session.
+constexpr std::string_view optionNamed = "You should select option ";
+static_assert(checkRequestNumber < decimalBase &&
+                  lines::everybodyLeaving.starts_with(optionNamed) &&
+                  lines::everybodyLeaving[optionNamed.size()] == '0' + checkRequestNumber,
               "the refusal of everybody leaving names the request that ends the session");
 
 // Writes the refusal of a change that would take a count of the table outside

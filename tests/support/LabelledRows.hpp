@@ -8,8 +8,9 @@
 // A table of test cases names each row by its `label`: in the test's name and
 // in failure output, instead of dumping the row's bytes. A test file takes
 // PrintTo into its own namespace (`using labelledRows::PrintTo;`), where
-// GoogleTest looks for it beside the row's type, and names its rows with
-// labelOf.
+// GoogleTest looks for it beside the row's type (by argument-dependent
+// lookup, which clang-tidy does not follow, hence a NOLINT there), and names
+// its rows with labelOf.
 namespace labelledRows {
 
 template <typename Row>
