@@ -191,28 +191,36 @@ TEST(NonBlockingConsoleTest, TerminalWaitsForEachAnswer) {
 
 // Standard error left non-blocking by another program is waited on like
 // standard output: the longest argument is named whole through a pipe read
-// slowly, four times as long as the pipe holds, and the pipe's mode is left
-// as it was found (read back here by the shell's next command, which shares it).
+// slowly, four times as long as the pipe holds.
 TEST(NonBlockingErrorsTest, LongestArgumentIsNamedWholeThroughASlowPipe) {
     const std::string argument(131071, '\x9b');
-    const ProgramRun run = runProgram(
-        "/bin/sh", "", std::chrono::seconds(60),
-        {.arguments = {"-c",
-                       R"("$0" "$1"; s=$?; sed -n 's/^flags:[[:space:]]*//p' /proc/self/fdinfo/2;)"
-                       R"( exit $s)",
-                       program, argument},
-         .nonBlocking = true,
-         .errorsReadSlowly = true});
+    const ProgramRun run =
+        runProgram(program, "", std::chrono::seconds(60),
+                   {.arguments = {argument}, .nonBlocking = true, .errorsReadSlowly = true});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 2);
     std::string shown;
     for (std::size_t i = 0; i < argument.size(); ++i) {
         shown += "\\233";
     }
-    EXPECT_TRUE(run.errors == extraOperand(shown)) << run.errors.size() << " bytes of errors";
-    if (run.output.empty()) {
-        GTEST_SKIP() << "this system shows no descriptor's flags in /proc/self/fdinfo";
-    }
+    EXPECT_TRUE(sameText(run.errors, extraOperand(shown)));
+}
+
+// The pipe's mode is left as it was found: read back here, from Linux's
+// /proc, by the shell's next command, which shares the pipe.
+TEST(NonBlockingErrorsTest, ModeIsLeftAsItWasFound) {
+    const ProgramRun run = runProgram(
+        "/bin/sh", "", std::chrono::seconds(60),
+        {.arguments =
+             {"-c",
+              R"("$0" --bogus; s=$?; sed -n 's/^flags:[[:space:]]*//p' /proc/self/fdinfo/2;)"
+              R"( exit $s)",
+              program},
+         .nonBlocking = true});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.errors, unrecognized("--bogus"));
+    ASSERT_FALSE(run.output.empty()) << "no descriptor's flags in /proc/self/fdinfo";
     EXPECT_NE(std::stoul(run.output, nullptr, 8) & static_cast<unsigned long>(O_NONBLOCK), 0U)
         << "flags " << run.output;
 }
