@@ -206,7 +206,7 @@ TEST(ReadmeTest, QuotesTheProgramsRefusals) {
 
 // Text with roff's escaped hyphens and unbreakable blanks made plain, and
 // its marks of words not to hyphenate dropped.
-std::string withoutRoffHyphens(const std::string& text) {
+std::string withoutRoffEscapes(const std::string& text) {
     const std::string plainHyphens = std::regex_replace(text, std::regex(R"(\\-)"), "-");
     return std::regex_replace(std::regex_replace(plainHyphens, std::regex(R"(\\ )"), " "),
                               std::regex(R"(\\%)"), "");
@@ -214,13 +214,13 @@ std::string withoutRoffHyphens(const std::string& text) {
 
 // Each document's entry for each exit status: the usage's lines "  N  ...",
 // the README's table rows "| N | ... |", the manual page's ".B N" entries of
-// EXIT STATUS; roff's escaped hyphens made plain.
+// EXIT STATUS; roff's escapes made plain.
 std::map<int, std::string> statusEntries(const std::string& text, const std::regex& entry) {
     std::map<int, std::string> entries;
     for (std::sregex_iterator found(text.begin(), text.end(), entry);
          found != std::sregex_iterator(); ++found) {
         entries[std::stoi((*found)[1].str())] = std::regex_replace(
-            withoutRoffHyphens((*found)[2].str()), std::regex(R"([ \t\r\n]+)"), " ");
+            withoutRoffEscapes((*found)[2].str()), std::regex(R"([ \t\r\n]+)"), " ");
     }
     return entries;
 }
@@ -268,8 +268,8 @@ std::vector<std::pair<std::string, std::string>> oneLineExamples(const std::stri
     std::vector<std::pair<std::string, std::string>> examples;
     for (std::sregex_iterator found(text.begin(), text.end(), example);
          found != std::sregex_iterator(); ++found) {
-        examples.emplace_back(withoutRoffHyphens((*found)[1].str()),
-                              withoutRoffHyphens((*found)[2].str()));
+        examples.emplace_back(withoutRoffEscapes((*found)[1].str()),
+                              withoutRoffEscapes((*found)[2].str()));
     }
     return examples;
 }
@@ -310,7 +310,7 @@ std::string manualSection(const std::string& heading) {
     }
     const std::string section = manual.substr(from, manual.find("\n.SH ", from + 1) - from);
     return std::regex_replace(
-        std::regex_replace(withoutRoffHyphens(section), std::regex(R"(\\\(aq)"), "'"),
+        std::regex_replace(withoutRoffEscapes(section), std::regex(R"(\\\(aq)"), "'"),
         std::regex(R"([ \t\r\n]+)"), " ");
 }
 

@@ -43,10 +43,14 @@ TEST(TextWriterTest, LongNumbersAtTheEndOfAFullBlockArriveWhole) {
 // writer writes: debug builds stop on it. Other builds make no such check,
 // so they have no test of it either.
 #ifndef NDEBUG
-TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheSpaceStops) {
+class TextWriterDeathTest : public testing::Test {
+  protected:
     FakeSystem system;
     Console console = consoleOver(system);
     OutputBuffer& buffer = console.output();
+};
+
+TEST_F(TextWriterDeathTest, AppendWhileAWriterHoldsTheSpaceStops) {
     EXPECT_DEATH(
         {
             const TextWriter writer(buffer);
@@ -63,10 +67,7 @@ TEST(TextWriterDeathTest, AppendWhileAWriterHoldsTheSpaceStops) {
 
 // A flush would write the bytes a writer is still putting down; a commit
 // with no reservation before it would make a stale one the pending bytes.
-TEST(TextWriterDeathTest, FlushOrCommitOutsideAReservationStops) {
-    FakeSystem system;
-    Console console = consoleOver(system);
-    OutputBuffer& buffer = console.output();
+TEST_F(TextWriterDeathTest, FlushOrCommitOutsideAReservationStops) {
     EXPECT_DEATH(
         {
             const TextWriter writer(buffer);

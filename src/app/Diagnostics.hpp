@@ -19,6 +19,8 @@ inline constexpr std::string_view cannotRead = "cannot read standard input: ";
 inline constexpr std::string_view nameTooLongBefore = "a waiter's name may be at most ";
 inline constexpr std::string_view nameTooLongAfter = " bytes long";
 inline constexpr std::string_view cannotWrite = "cannot write to standard output: ";
+// Whole, name and line end included: the new-handler writes it as it stands,
+// allocating nothing.
 inline constexpr std::string_view memoryExhausted = "table-service: memory exhausted\n";
 
 }  // namespace diagnostics
