@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,15 +12,37 @@
 #include "LabelledRows.hpp"
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
+#include "app/About.hpp"
 #include "app/ExitStatus.hpp"
-#include "app/Version.hpp"
 
 namespace {
 
 using labelledRows::labelOf;
 using labelledRows::PrintTo;  // NOLINT(misc-unused-using-decls): GoogleTest finds it
 
-const std::string versionLine = "table-service " + std::string(programVersion) + "\n";
+// What --version writes: the version, then the copyright line and the
+// licence's name (its first line) as LICENSE has them.
+std::string versionNotice() {
+    std::ifstream licence(std::string(TABLE_SERVICE_SOURCE_DIR) + "/LICENSE");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(licence, line);) {
+        lines.push_back(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+    }
+    std::string copyright;
+    for (const std::string& line : lines) {
+        if (line.starts_with("Copyright ")) {
+            copyright = line;
+            break;
+        }
+    }
+    return "table-service " + std::string(about::version) + "\n" + copyright +
+           "\nLicense: " + (lines.empty() ? "" : lines.front()) +
+           ", whose full text comes with the program.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+const std::string versionLines = versionNotice();
 
 struct Arguments {
     const char* label;
@@ -46,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{
             "none", {}, exitStatus::success, transcript::session({}) + transcript::charge, ""},
         Arguments{"help", {"--help"}, exitStatus::success, transcript::usage, ""},
-        Arguments{"version", {"--version"}, exitStatus::success, versionLine, ""},
-        Arguments{"firstDecides", {"--version", "--help"}, exitStatus::success, versionLine, ""},
+        Arguments{"version", {"--version"}, exitStatus::success, versionLines, ""},
+        Arguments{"firstDecides", {"--version", "--help"}, exitStatus::success, versionLines, ""},
         Arguments{"shortHelp", {"-h"}, exitStatus::success, transcript::usage, ""},
         Arguments{
             "unknown", {"-x"}, exitStatus::badCommandLine, "", transcript::unrecognized("-x")},
@@ -209,7 +232,9 @@ TEST(CommandLineOfTheProgramTest, VersionIsTheProjects) {
         runProgram(program, "", std::chrono::seconds(10), ProgramOptions{{"--version"}});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.output, "table-service " + std::string(programVersion) + "\n");
+    EXPECT_EQ(run.output, versionLines);
+    EXPECT_NE(run.output.find("\nCopyright (c) 2026 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nLicense: MIT License,"), std::string::npos) << run.output;
     EXPECT_EQ(run.errors, "");
 }
 

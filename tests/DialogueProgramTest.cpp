@@ -11,7 +11,6 @@
 #include "RunProgram.hpp"
 #include "SameText.hpp"
 #include "Transcript.hpp"
-#include "app/Version.hpp"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "LabelledRows.hpp"
 #include "Transcript.hpp"
 #include "app/Requests.hpp"
+#include "model/Table.hpp"
 
 namespace {
 
@@ -33,6 +34,9 @@ class SessionTest : public testing::TestWithParam<Session> {};
 
 // The first number past the menu's, which asks for nothing.
 const std::string pastTheLastRequest = std::to_string(requests.size() + 1);
+// The opening table's people, and one more, for the answers that hinge on them.
+const std::string openingPeople = std::to_string(Table::initialPeople);
+const std::string onePastThePeople = std::to_string(Table::initialPeople + 1);
 
 TEST_P(SessionTest, AnswersEachRequestExactly) {
     const Session& row = GetParam();
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"sameWaiterTwice", "3 1 3 1 5", Draws{{2, 2}, 1},
                 afterEach({orderPrompt, orderPrompt, tips("0", "2")})},
         Session{"tipsFirstWaiterFirst", "5", Draws{{2}, 1}, afterEach({tips("0", "0")})},
-        Session{"leaveAgainstWholeBill", "2 1 50 6", always(1),
+        Session{"leaveAgainstWholeBill", "2 1 " + initialBill + " 6", always(1),
                 afterEach({leavePrompt + billIs(initialBill) + payPrompt, details("3", "5", "0")})},
         Session{"leaveAgainstNoPayment", "2 3 0 6", always(1),
                 afterEach({leavePrompt + billIs(initialBill) + payPrompt,
@@ -73,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"leaveZeroOrNegativeAsksPayment", "2 0 10 2 -2 .5 6", always(1),
                 afterEach({leavePrompt + billIs(initialBill) + payPrompt,
                            leavePrompt + billIs("40") + payPrompt, details("6", "5", "39.5")})},
-        Session{"nobodyLeavesAnEmptyTable", "1 -4 2 0 6", always(1),
+        Session{"nobodyLeavesAnEmptyTable", "1 -" + openingPeople + " 2 0 6", always(1),
                 afterEach({seatPrompt, leavePrompt + everybodyLeaving,
                            details("0", "5", initialBill)})},
-        Session{"tooManyLeaving", "2 5 2 4 6", always(1),
+        Session{"tooManyLeaving", "2 " + onePastThePeople + " 2 " + openingPeople + " 6", always(1),
                 afterEach({leavePrompt + tooManyLeaving, leavePrompt + everybodyLeaving,
                            initialDetails})},
-        Session{"paymentOutsideTheBill", "2 1 50.01 2 1 -1 6", always(1),
+        Session{"paymentOutsideTheBill", "2 1 " + initialBill + ".01 2 1 -1 6", always(1),
                 afterEach({leavePrompt + billIs(initialBill) + payPrompt + badPayment,
                            leavePrompt + billIs(initialBill) + payPrompt + badPayment,
                            initialDetails})},

@@ -58,6 +58,14 @@ std::string number(double value) {
 
 const std::string requestCount = std::to_string(requests.size());
 
+// Fails the test with the message alone, which names the document and what it
+// misses, where the text does not hold the piece.
+void expectHolds(const std::string& text, const std::string& piece, const std::string& failure) {
+    if (text.find(piece) == std::string::npos) {
+        ADD_FAILURE() << failure;
+    }
+}
+
 TEST(ReadmeTest, SaysTheOpeningTableAndThePrice) {
     EXPECT_EQ(numbersIn(documentText("README.md"),
                         "The table starts with (\\d+) people, (\\d+) orders and a bill of "
@@ -79,9 +87,10 @@ TEST(ReadmeTest, ListsEveryRequest) {
         << "README.md, in Using it: \"a request that is not one of 1 to N gets\"";
     // The table of requests: a row for each, numbered in order, and no more.
     for (const Request& request : requests) {
-        EXPECT_NE(text.find("| " + std::to_string(request.number) + " | "), std::string::npos)
-            << "README.md, the table of requests in Using it: no row \"| " << request.number
-            << " | " << request.label << " |\"";
+        expectHolds(text, "| " + std::to_string(request.number) + " | ",
+                    "README.md, the table of requests in Using it: no row \"| " +
+                        std::to_string(request.number) + " | " + std::string(request.label) +
+                        " |\"");
     }
     EXPECT_EQ(text.find("| " + std::to_string(requests.size() + 1) + " | "), std::string::npos)
         << "README.md, the table of requests in Using it: a row past the last request";
@@ -112,10 +121,10 @@ TEST(ManualPageTest, SaysTheOpeningTableAndThePrice) {
 
 TEST(ManualPageTest, ListsEveryRequest) {
     const std::string text = documentText("doc/table-service.1.in");
-    EXPECT_NE(text.find("shows a menu of " + countInWords(requests.size()) + " numbered requests"),
-              std::string::npos)
-        << "doc/table-service.1.in, in DESCRIPTION: \"shows a menu of "
-        << countInWords(requests.size()) << " numbered requests\"";
+    const std::string menuSentence =
+        "shows a menu of " + countInWords(requests.size()) + " numbered requests";
+    expectHolds(text, menuSentence,
+                "doc/table-service.1.in, in DESCRIPTION: \"" + menuSentence + "\"");
     EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+)"),
               std::vector<std::string>{requestCount})
         << "doc/table-service.1.in, in DIAGNOSTICS: \"a request that is not one of 1 to N\"";
@@ -142,11 +151,17 @@ struct Example {
     std::vector<std::string> lines;
 };
 
-// The example whose command pipes `printf 'INPUT\n'` into the program, and
-// the lines of the block after "Among the lines".
-Example exampleIn(const std::string& document, const std::string& blockStart,
-                  const std::string& blockEnd) {
-    const std::string text = fileText(document);
+// The example of the section: its command, the first there that pipes
+// `printf 'INPUT\n'` into the program, and the lines of the block after
+// "Among the lines".
+Example exampleIn(const std::string& document, const std::string& section,
+                  const std::string& blockStart, const std::string& blockEnd) {
+    const std::string whole = fileText(document);
+    const std::size_t sectionFrom = whole.find(section);
+    if (sectionFrom == std::string::npos) {
+        return {};
+    }
+    const std::string text = whole.substr(sectionFrom);
     Example example;
     std::smatch found;
     if (std::regex_search(text, found, std::regex(R"(printf '([^'\\]*)\\e?n' \|)"))) {
@@ -172,24 +187,20 @@ void expectWrittenByTheProgram(const std::string& document, const Example& examp
     ASSERT_FALSE(example.input.empty()) << document << ": no example input";
     ASSERT_FALSE(example.lines.empty()) << document << ": no example lines";
     const InProcessRun run = runLoop(example.input + "\n", always(1));
-    std::istringstream output(run.output);
-    std::vector<std::string> written;
-    for (std::string line; std::getline(output, line);) {
-        written.push_back(line);
-    }
     for (const std::string& line : example.lines) {
-        EXPECT_NE(std::find(written.begin(), written.end(), line), written.end())
-            << document << ", its example: the program does not write \"" << line << "\"";
+        expectHolds("\n" + run.output, "\n" + line + "\n",
+                    document + ", its example: the program does not write \"" + line + "\"");
     }
 }
 
 TEST(ReadmeTest, ExampleLinesAreWhatTheProgramWrites) {
-    expectWrittenByTheProgram("README.md", exampleIn("README.md", "writes:\n", "\n\n"));
+    expectWrittenByTheProgram("README.md",
+                              exampleIn("README.md", "## An example", "writes:\n", "\n\n"));
 }
 
 TEST(ManualPageTest, ExampleLinesAreWhatTheProgramWrites) {
     expectWrittenByTheProgram("doc/table-service.1.in",
-                              exampleIn("doc/table-service.1.in", ".EX\n", ".EE"));
+                              exampleIn("doc/table-service.1.in", ".SH EXAMPLES", ".EX\n", ".EE"));
 }
 
 // The messages the README quotes are the program's own.
@@ -198,9 +209,9 @@ TEST(ReadmeTest, QuotesTheProgramsRefusals) {
     for (const std::string& line :
          {transcript::invalidRequest, transcript::invalidNumber, transcript::outOfRange}) {
         const std::string message = line.substr(0, line.size() - 1);
-        EXPECT_NE(documentText("README.md").find("`" + message + "`"), std::string::npos)
-            << "README.md does not quote the program's line \"" << message << "\"";
-        EXPECT_NE(run.output.find(line), std::string::npos) << message;
+        expectHolds(documentText("README.md"), "`" + message + "`",
+                    "README.md does not quote the program's line \"" + message + "\"");
+        expectHolds(run.output, line, "the program does not write \"" + message + "\"");
     }
 }
 
@@ -233,8 +244,7 @@ TEST(ExitStatusDocumentsTest, AgreeOnEveryStatusAndItsCauses) {
     const std::string readme = fileText("README.md");
     const std::string readmeStatuses = readme.substr(readme.find("## Exit status"));
     const std::map<std::string, std::map<int, std::string>> documents{
-        {"--help",
-         statusEntries(std::string(usageText), std::regex(R"(\n  (\d)  ((?:[^\n]|\n     )*))"))},
+        {"--help", statusEntries(usage(), std::regex(R"(\n  (\d)  ((?:[^\n]|\n     )*))"))},
         {"README.md", statusEntries(readmeStatuses.substr(0, readmeStatuses.find("\n## ", 1)),
                                     std::regex(R"(\| (\d) \| ([^|\n]*)\|)"))},
         {"doc/table-service.1.in",
@@ -253,9 +263,9 @@ TEST(ExitStatusDocumentsTest, AgreeOnEveryStatusAndItsCauses) {
             const auto entry = entries.find(status);
             ASSERT_NE(entry, entries.end()) << document << " gives no status " << status;
             for (const std::string& word : words) {
-                EXPECT_NE(entry->second.find(word), std::string::npos)
-                    << document << ", status " << status << ": no \"" << word << "\" in \""
-                    << entry->second << "\"";
+                expectHolds(entry->second, word,
+                            document + ", status " + std::to_string(status) + ": no \"" + word +
+                                "\" in \"" + entry->second + "\"");
             }
         }
     }
@@ -279,8 +289,8 @@ void expectOneLineExamplesWritten(
     EXPECT_EQ(examples.size(), 4U) << document << ": the four examples for a newcomer";
     for (const auto& [input, line] : examples) {
         const InProcessRun run = runLoop(input + "\n", always(1));
-        EXPECT_NE(run.output.find(line + "\n"), std::string::npos)
-            << document << ": printf '" << input << "' does not write \"" << line << "\"";
+        expectHolds(run.output, line + "\n",
+                    document + ": printf '" + input + "' does not write \"" + line + "\"");
     }
 }
 
@@ -294,10 +304,55 @@ TEST(ReadmeTest, NewcomersExamplesAreWhatTheProgramWrites) {
 TEST(ManualPageTest, NewcomersExamplesAreWhatTheProgramWrites) {
     expectOneLineExamplesWritten(
         "doc/table-service.1.in",
-        oneLineExamples(
-            fileText("doc/table-service.1.in"),
-            std::regex(R"re(\.B \\%printf\\ \\\(aq([^\n]*?)\\en\\\(aq\\ \|\\ table\\-service\n)re"
-                       R"re([^.]*writes\n\.BR? "([^"]*)")re")));
+        oneLineExamples(fileText("doc/table-service.1.in"),
+                        std::regex(R"re(\.EX\nprintf '([^\n]*?)\\en' \| table\\-service\n\.EE\n)re"
+                                   R"re([^.]*writes\n\.BR? "([^"]*)")re")));
+}
+
+// The example of a bill shown rounded, which a new price or opening table
+// makes false: the bill it names is the one its input leaves, and a payment
+// of up to the amount it names is taken, but no more.
+void expectBillExampleHolds(const std::string& document, const std::string& text) {
+    const std::size_t claim = text.find(" for a bill of ");
+    const std::size_t command = text.rfind("printf '", claim);
+    ASSERT_NE(command, std::string::npos)
+        << document << ": no example \"printf '...' | table-service ... for a bill of\"";
+    const std::size_t inputFrom = command + std::string("printf '").size();
+    std::string input = text.substr(inputFrom, text.find('\'', inputFrom) - inputFrom);
+    input = std::regex_replace(input, std::regex(R"(\\e?n$)"), "");
+    const std::vector<std::string> amounts = numbersIn(
+        text.substr(claim), R"(^ for a bill of ([0-9,.]+), and a payment of up to ([0-9,.]+) is )"
+                            R"(taken)");
+    ASSERT_EQ(amounts.size(), 2U) << document
+                                  << ": no \"for a bill of B, and a payment of up to A is taken\"";
+    const std::string sentence = document + ": \"for a bill of " + amounts[0] +
+                                 ", and a payment of up to " + amounts[1] +
+                                 " is taken\", after \"" + input + "\",";
+    const std::string showsAndEnds = " 6 7";
+    ASSERT_TRUE(input.ends_with(showsAndEnds)) << sentence << " whose input ends otherwise";
+    const std::string before = input.substr(0, input.size() - showsAndEnds.size());
+    const auto withoutCommas = [](std::string amount) {
+        return std::regex_replace(amount, std::regex(","), "");
+    };
+    const auto paying = [&before, &showsAndEnds](const std::string& amount) {
+        return runLoop(before + " 2 1 " + amount + showsAndEnds + "\n", always(1)).output;
+    };
+    const std::string billPaid = paying(withoutCommas(amounts[0]));
+    expectHolds(billPaid, transcript::tableBillShown + "0\n",
+                sentence + " leaves another bill than " + amounts[0]);
+    EXPECT_EQ(paying(withoutCommas(amounts[1])).find(transcript::badPayment), std::string::npos)
+        << sentence << " refuses a payment of " << amounts[1];
+    expectHolds(paying(withoutCommas(amounts[1]) + "1"), transcript::badPayment,
+                sentence + " takes a payment of more than " + amounts[1]);
+}
+
+TEST(ReadmeTest, BillExampleHolds) {
+    expectBillExampleHolds("README.md", documentText("README.md"));
+}
+
+TEST(ManualPageTest, BillExampleHolds) {
+    expectBillExampleHolds("doc/table-service.1.in",
+                           withoutRoffEscapes(documentText("doc/table-service.1.in")));
 }
 
 // The manual page's section, roff's escapes of hyphens, quotes and blanks
@@ -327,22 +382,39 @@ std::vector<std::string> diagnosticPieces() {
     return pieces;
 }
 
-// DIAGNOSTICS quotes every line the program can write to standard error and
-// every refusal of the dialogue, so that a new one fails here until it does.
-TEST(ManualPageTest, DiagnosticsQuoteEveryMessage) {
+// The README's exit statuses and the manual page's DIAGNOSTICS quote every
+// line the program can write to standard error, so that a new one fails here
+// until both do.
+TEST(ExitStatusDocumentsTest, QuoteEveryDiagnostic) {
+    const std::string readme = documentText("README.md");
+    const std::size_t statusesFrom = readme.find("## Exit status");
+    ASSERT_NE(statusesFrom, std::string::npos) << "README.md has no section Exit status";
+    const std::string readmeStatuses =
+        readme.substr(statusesFrom, readme.find(" ## ", statusesFrom + 1) - statusesFrom);
     const std::string diagnostics = manualSection("DIAGNOSTICS");
     ASSERT_FALSE(diagnostics.empty()) << "doc/table-service.1.in has no DIAGNOSTICS section";
     const std::vector<std::string> pieces = diagnosticPieces();
     EXPECT_GE(pieces.size(), 2U) << "src/app/Diagnostics.hpp: no diagnostic found";
     for (const std::string& piece : pieces) {
-        EXPECT_NE(diagnostics.find(piece), std::string::npos)
-            << "doc/table-service.1.in, DIAGNOSTICS: the diagnostic \"" << piece
-            << "\" of src/app/Diagnostics.hpp is not quoted";
+        expectHolds(readmeStatuses, piece,
+                    "README.md, Exit status: the diagnostic \"" + piece +
+                        "\" of src/app/Diagnostics.hpp is not quoted");
+        expectHolds(diagnostics, piece,
+                    "doc/table-service.1.in, DIAGNOSTICS: the diagnostic \"" + piece +
+                        "\" of src/app/Diagnostics.hpp is not quoted");
     }
+}
+
+// DIAGNOSTICS explains every refusal of the dialogue, so that a new one fails
+// here until it does.
+TEST(ManualPageTest, DiagnosticsQuoteEveryRefusal) {
+    const std::string diagnostics = manualSection("DIAGNOSTICS");
+    ASSERT_FALSE(diagnostics.empty()) << "doc/table-service.1.in has no DIAGNOSTICS section";
     for (const std::string& refusal : transcript::refusals) {
         const std::string line = refusal.substr(0, refusal.size() - 1);
-        EXPECT_NE(diagnostics.find("\"" + line + "\""), std::string::npos)
-            << "doc/table-service.1.in, DIAGNOSTICS: the refusal \"" << line << "\" is not quoted";
+        expectHolds(
+            diagnostics, "\"" + line + "\"",
+            "doc/table-service.1.in, DIAGNOSTICS: the refusal \"" + line + "\" is not quoted");
     }
 }
 

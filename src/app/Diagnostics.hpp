@@ -12,7 +12,7 @@ inline constexpr std::string_view programName = "table-service: ";
 
 inline constexpr std::string_view unrecognizedOption = "unrecognized argument";
 inline constexpr std::string_view extraOperand = "extra operand";
-inline constexpr std::string_view tryHelp = "Try 'table-service --help'.";
+inline constexpr std::string_view tryHelp = "Try 'table-service --help' for more information.";
 
 inline constexpr std::string_view inputEnded = "input ended before the check was requested";
 inline constexpr std::string_view cannotRead = "cannot read standard input: ";

@@ -8,7 +8,6 @@
 #include "app/Diagnostics.hpp"
 #include "app/ErrorReport.hpp"
 #include "app/ExitStatus.hpp"
-#include "app/Version.hpp"
 #include "console/TerminalText.hpp"
 #include "console/WordReader.hpp"
 
@@ -32,12 +31,10 @@ int runTableService(std::span<const char* const> arguments, Console& console,
     std::optional<SessionEnding> ending;  // nothing when no session ran
     switch (commandLine.request) {
         case CommandLine::Request::help:
-            output.append(usageText);
+            output.append(usage());
             break;
         case CommandLine::Request::version:
-            output.append("table-service ");
-            output.append(programVersion);
-            output.append("\n");
+            output.append(versionNotice());
             break;
         case CommandLine::Request::unrecognized:
             return refuseCommandLine(errors, diagnostics::unrecognizedOption, commandLine.refused);

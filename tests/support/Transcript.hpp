@@ -94,13 +94,21 @@ inline std::string cannotRead(std::string_view reason) {
 inline const std::string memoryExhausted = "table-service: memory exhausted\n";
 // A refused command line: the argument as the terminal shows it, then the
 // line that points to the usage.
-inline const std::string tryHelp = "Try 'table-service --help'.\n";
+inline const std::string tryHelp = "Try 'table-service --help' for more information.\n";
 inline std::string unrecognized(std::string_view shown) {
     return "table-service: unrecognized argument '" + std::string(shown) + "'\n" + tryHelp;
 }
 inline std::string extraOperand(std::string_view shown) {
     return "table-service: extra operand '" + std::string(shown) + "'\n" + tryHelp;
 }
+
+// Where the usage sends a reader for the rest: Windows has no reader of
+// manual pages, and its download has the manual as a web page.
+#ifdef _WIN32
+inline const std::string manualNamed = "table-service.html, beside the bin folder";
+#else
+inline const std::string manualNamed = "man table-service";
+#endif
 
 // The usage, as -h and --help write it.
 inline const std::string usage =
@@ -111,6 +119,10 @@ inline const std::string usage =
     "input, one word each, and writes the dialogue to standard output. A word\n"
     "may be at most 65536 bytes long.\n"
     "\n"
+    "  -h, --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "      --         end the options; the session runs\n"
+    "\n"
     "Exit status:\n"
     "  0  the check was requested (or -h, --help, --version answered)\n"
     "  1  the input ended, failed or held a name too long, before the check;\n"
@@ -118,7 +130,8 @@ inline const std::string usage =
     "  2  the command line was not understood\n"
     "  3  standard output could not be written\n"
     "\n"
-    "The full reference is the manual page: man table-service\n";
+    "The full reference is the manual page: " +
+    manualNamed + "\n";
 
 // Each request's answer followed by the menu again.
 inline std::string afterEach(std::initializer_list<std::string_view> answers) {
