@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "InProcessRun.hpp"
 #include "LabelledRows.hpp"
@@ -93,6 +95,23 @@ TEST(InputFailureTest, CutsAWordTooLongToKeep) {
     EXPECT_EQ(run.status, exitStatus::inputUnusable);
     EXPECT_EQ(run.output, firstScreen + orderPrompt);
     EXPECT_EQ(run.errors, cannotRead("Input/output error"));
+}
+
+// Every reason reaches the diagnostic, the least errno, 1, among them: no
+// failure passes for the end of the input.
+TEST(InputFailureTest, GivesEveryReason) {
+    for (const auto& [error, reason] :
+         std::vector<std::pair<int, std::string>>{{EPERM, "Operation not permitted"},
+                                                  {EISDIR, "Is a directory"},
+                                                  {EBADF, "Bad file descriptor"}}) {
+        SCOPED_TRACE(reason);
+        FakeSystem system;
+        system.input = "Ann Bob 6";
+        system.errorAtEnd = error;
+        const InProcessRun run = runInProcess(system, always(1));
+        EXPECT_EQ(run.status, exitStatus::inputUnusable);
+        EXPECT_EQ(run.errors, cannotRead(reason));
+    }
 }
 
 TEST(InputEndOfTheProgramTest, EndOfInputExitsOneWithTheReason) {

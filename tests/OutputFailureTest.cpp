@@ -75,6 +75,34 @@ TEST(WholeWriteTest, WritesEveryByteThroughShortAndInterruptedCalls) {
     EXPECT_EQ(call.written, "0123456789");
 }
 
+// A call that stops moving bytes and gives no reason fails the write with
+// EIO, rather than being tried for ever: at the first byte, part way, or at
+// the last.
+class WholeWriteStallTest : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(WholeWriteStallTest, FailsWithAnInputOutputError) {
+    const std::size_t movedBeforeTheStall = GetParam();
+    const std::string text = "0123456789";
+    std::string written;
+    int calls = 0;
+    const auto call = [&](std::string_view bytes) {
+        constexpr int tooMany = 100;  // a write tried for ever fails here, not by timing out
+        if (++calls > tooMany) {
+            return IoResult{0, ENOSPC};
+        }
+        const std::size_t count = std::min(bytes.size(), movedBeforeTheStall - written.size());
+        written += bytes.substr(0, count);
+        return IoResult{count, 0};
+    };
+    EXPECT_EQ(writeWhole(call, text), EIO);
+    EXPECT_EQ(written, text.substr(0, movedBeforeTheStall));
+}
+
+INSTANTIATE_TEST_SUITE_P(BytesMoved, WholeWriteStallTest, testing::Values(0U, 4U, 9U),
+                         [](const testing::TestParamInfo<std::size_t>& moved) {
+                             return "stallAfter" + std::to_string(moved.param);
+                         });
+
 const std::string noSpace = cannotWrite("No space left on device");
 
 struct FullDevice {

@@ -1,5 +1,6 @@
 #include "app/Requests.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -8,11 +9,13 @@
 
 namespace {
 
-// The refusal of everybody leaving names the request that ends the session.
-constexpr std::string_view optionNamed = "You should select option ";
-static_assert(checkRequestNumber < decimalBase &&
-                  lines::everybodyLeaving.starts_with(optionNamed) &&
-                  lines::everybodyLeaving[optionNamed.size()] == '0' + checkRequestNumber,
+// The refusal of everybody leaving names the request that ends the session:
+// its one number is the check's.
+constexpr std::size_t optionNamedAt = lines::everybodyLeaving.find_first_of("0123456789");
+static_assert(checkRequestNumber < decimalBase && optionNamedAt != std::string_view::npos &&
+                  lines::everybodyLeaving[optionNamedAt] == '0' + checkRequestNumber &&
+                  lines::everybodyLeaving.find_first_of("0123456789", optionNamedAt + 1) ==
+                      std::string_view::npos,
               "the refusal of everybody leaving names the request that ends the session");
 
 // Writes the refusal of a change that would take a count of the table outside

@@ -7,7 +7,11 @@
 // locale.
 namespace blankDetail {
 
-inline constexpr std::array<bool, 256> blankBytes = [] {
+// Not inline, so a table of each file's own: an inline variable is a COMDAT
+// section in every object that names it, and where link-time optimisation
+// leaves one object no use of it, MinGW-w64's linker finds that section
+// without its symbol and warns.
+constexpr std::array<bool, 256> blankBytes = [] {
     std::array<bool, 256> blanks{};
     for (const char blank : {' ', '\t', '\n', '\v', '\f', '\r'}) {
         blanks.at(static_cast<unsigned char>(blank)) = true;
