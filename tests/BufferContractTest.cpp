@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(OutputSpaceTest, LendsWhatIsLeftOfTheBlock) {
+TEST(OutputSpaceTest, ReservesWhatIsLeftOfTheBlock) {
     FakeSystem system;
     Console console = consoleOver(system);
     OutputBuffer& buffer = console.output();
@@ -30,7 +30,7 @@ TEST(OutputSpaceTest, LendsWhatIsLeftOfTheBlock) {
 }
 
 // Every newline must become CR LF, which only the slow path does.
-TEST(OutputSpaceTest, LendsNoneWhereLineEndsAreTranslated) {
+TEST(OutputSpaceTest, ReservesNoneWhereLineEndsAreTranslated) {
     FakeSystem system;
     Console console = consoleOver(system, LineEnds::carriageReturnNewline);
     const OutputBuffer::Space space = console.output().reserve();
@@ -40,7 +40,7 @@ TEST(OutputSpaceTest, LendsNoneWhereLineEndsAreTranslated) {
 
 // After a failed write nothing more is held, by the fast path either: as
 // found by a flush, and by an append that filled the block.
-TEST(OutputSpaceTest, LendsNoneOnceAWriteHasFailed) {
+TEST(OutputSpaceTest, ReservesNoneOnceAWriteHasFailed) {
     for (const bool byAppend : {false, true}) {
         SCOPED_TRACE(byAppend ? "failed by an append" : "failed by a flush");
         FakeSystem system;

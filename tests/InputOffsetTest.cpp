@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AfterTheCheck{"inputEndsAfterIt", FakeSystem::unlimited, "", 0}),
     labelOf);
 
-TEST(InputGiveBackTest, HandsBackTheUnusedBytesAndEndsTheInput) {
+TEST(UnreadRestTest, HandsBackTheUnusedBytesAndEndsTheInput) {
     FakeSystem system;
     system.input = "Ann Bob 7 more";
     Console console = consoleOver(system);
