@@ -32,20 +32,27 @@ function(useGoogleTest)
     endif()
     set(sourceGiven "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}")
     set(fetched "${FETCHCONTENT_BASE_DIR}/googletest-src/CMakeLists.txt")
-    if(NOT googleTestInstalled AND NOT sourceGiven AND NOT EXISTS "${fetched}"
-       AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
-        find_package(Git QUIET)
-        set(reached 1)
-        if(GIT_EXECUTABLE)
-            execute_process(
-                COMMAND "${GIT_EXECUTABLE}" ls-remote --exit-code "${googleTestRepository}"
-                        "refs/tags/${googleTestRelease}"
-                RESULT_VARIABLE reached OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
+    if(NOT googleTestInstalled AND NOT sourceGiven AND NOT EXISTS "${fetched}")
+        if(FETCHCONTENT_FULLY_DISCONNECTED)
+            set(outOfReach
+                "nor fetched, and FETCHCONTENT_FULLY_DISCONNECTED keeps the build from fetching it")
+        else()
+            find_package(Git QUIET)
+            set(reached 1)
+            if(GIT_EXECUTABLE)
+                execute_process(
+                    COMMAND "${GIT_EXECUTABLE}" ls-remote --exit-code "${googleTestRepository}"
+                            "refs/tags/${googleTestRelease}"
+                    RESULT_VARIABLE reached OUTPUT_QUIET ERROR_QUIET TIMEOUT 120)
+            endif()
+            if(NOT reached EQUAL 0)
+                set(outOfReach "nor reachable at ${googleTestRepository}")
+            endif()
         endif()
-        if(NOT reached EQUAL 0)
+        if(DEFINED outOfReach)
             message(NOTICE "table-service: the tests need GoogleTest, which is neither installed"
-                " nor reachable at ${googleTestRepository}: install it (Debian: libgtest-dev),"
-                " pass -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=<its source>, or build with"
+                " ${outOfReach}: install it (Debian: libgtest-dev), pass"
+                " -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=<its source>, or build with"
                 " -DTABLE_SERVICE_BUILD_TESTS=OFF")
             message(FATAL_ERROR "GoogleTest is not at hand")
         endif()
