@@ -1,7 +1,8 @@
 # Run by cpack after the packages are made reproducible (CPACK_POST_BUILD_SCRIPTS),
-# before it copies them to their folder: writes SHA256SUMS there, in
-# sha256sum's format and name order, so that `sha256sum -c SHA256SUMS` beside
-# a download checks it. The lines of packages made earlier into the same
+# before it copies them to their folder, and by tools/make-release for the
+# release's folder (cmake -DCPACK_PACKAGE_DIRECTORY=... -DCPACK_PACKAGE_FILES=...
+# -P): writes SHA256SUMS there, in sha256sum's format and name order, so that
+# `sha256sum -c SHA256SUMS` beside a download checks it. The lines of packages made earlier into the same
 # folder (by another generator of the same run) are kept while their files
 # are there.
 set(sumsFile "${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")
