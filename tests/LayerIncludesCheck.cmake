@@ -3,10 +3,14 @@
 # what that layer's row may include (a folder, as `console/`, or a file, as
 # `console/TextWriter.hpp`), and every include of the project's names its
 # layer. Names each file and line that breaks the rule.
-#   cmake -DSOURCE=<the source tree> -P LayerIncludesCheck.cmake
+#   cmake -DSOURCE=<the source tree> [-DLAYERS=<the table's file>] -P LayerIncludesCheck.cmake
+get_filename_component(SOURCE "${SOURCE}" ABSOLUTE)
+if(NOT LAYERS)
+    set(LAYERS "${SOURCE}/HACKING.md")
+endif()
 
 # The table's rows: "| `LAYER/` | holds | may include |".
-file(STRINGS "${SOURCE}/HACKING.md" rows REGEX "^\\| `[a-z]+/` \\|")
+file(STRINGS "${LAYERS}" rows REGEX "^\\| `[a-z]+/` \\|")
 set(layers)
 foreach(row IN LISTS rows)
     string(REGEX MATCH "^\\| `([a-z]+)/` \\|" found "${row}")
@@ -19,7 +23,7 @@ foreach(row IN LISTS rows)
     set("allowedFor${layer}" "${allowed}")
 endforeach()
 if(NOT layers)
-    message(FATAL_ERROR "HACKING.md has no table of layers, \"| `LAYER/` | holds | may include |\"")
+    message(FATAL_ERROR "${LAYERS} has no table of layers, \"| `LAYER/` | holds | may include |\"")
 endif()
 list(JOIN layers "|" anyLayer)
 
@@ -66,6 +70,6 @@ if(checked EQUAL 0)
     message(FATAL_ERROR "no include of the project's found under ${SOURCE}/src")
 endif()
 if(faults GREATER 0)
-    message(FATAL_ERROR "${faults} of the ${checked} includes break HACKING.md's layers")
+    message(FATAL_ERROR "${faults} of the ${checked} includes break the layers of ${LAYERS}")
 endif()
 message(STATUS "each of the ${checked} includes of src/ is of its own layer or one it may include")

@@ -1,0 +1,3 @@
+#pragma once
+#include "model/Table.hpp"  // allowed
+#include "app/Other.hpp"  // allowed: its own layer

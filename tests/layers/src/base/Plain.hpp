@@ -1,0 +1,3 @@
+#pragma once
+#include <array>  // allowed: not the project's
+#include "Blank.hpp"  // names no layer
