@@ -13,7 +13,7 @@ set(expected
     "src/model/Lines.hpp:3: includes \"console/TextWriterDetail.hpp\", which the layer model/ may not"
     "src/model/Lines.hpp:4: includes \"console/WordReader.hpp\", which the layer model/ may not"
     "src/numbers/Up.hpp:2: includes \"app/Dialogue.hpp\", which the layer numbers/ may not"
-    "src/base/Plain.hpp:3: includes \"Blank.hpp\", which names no layer"
+    "src/base/Plain.hpp:4: includes \"Blank.hpp\", which names no layer"
     "4 of the 9 includes break the layers")
 foreach(line IN LISTS expected)
     string(FIND "${said}" "${line}" at)

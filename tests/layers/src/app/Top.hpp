@@ -1,3 +1,3 @@
 #pragma once
+#include "app/Other.hpp"    // allowed: its own layer
 #include "model/Table.hpp"  // allowed
-#include "app/Other.hpp"  // allowed: its own layer
