@@ -58,11 +58,15 @@ std::string number(double value) {
 
 const std::string requestCount = std::to_string(requests.size());
 
-// Fails the test with the message alone, which names the document and what it
-// misses, where the text does not hold the piece.
-void expectHolds(const std::string& text, const std::string& piece, const std::string& failure) {
+// Fails the test with the message alone, made of the pieces given, which
+// names the document and what it misses, where the text does not hold the
+// piece.
+template <typename... Pieces>
+void expectHolds(const std::string& text, const std::string& piece, const Pieces&... failure) {
     if (text.find(piece) == std::string::npos) {
-        ADD_FAILURE() << failure;
+        testing::Message message;
+        (message << ... << failure);
+        ADD_FAILURE() << message;
     }
 }
 
@@ -88,9 +92,8 @@ TEST(ReadmeTest, ListsEveryRequest) {
     // The table of requests: a row for each, numbered in order, and no more.
     for (const Request& request : requests) {
         expectHolds(text, "| " + std::to_string(request.number) + " | ",
-                    "README.md, the table of requests in Using it: no row \"| " +
-                        std::to_string(request.number) + " | " + std::string(request.label) +
-                        " |\"");
+                    "README.md, the table of requests in Using it: no row \"| ", request.number,
+                    " | ", request.label, " |\"");
     }
     EXPECT_EQ(text.find("| " + std::to_string(requests.size() + 1) + " | "), std::string::npos)
         << "README.md, the table of requests in Using it: a row past the last request";
@@ -123,8 +126,8 @@ TEST(ManualPageTest, ListsEveryRequest) {
     const std::string text = documentText("doc/table-service.1.in");
     const std::string menuSentence =
         "shows a menu of " + countInWords(requests.size()) + " numbered requests";
-    expectHolds(text, menuSentence,
-                "doc/table-service.1.in, in DESCRIPTION: \"" + menuSentence + "\"");
+    expectHolds(text, menuSentence, "doc/table-service.1.in, in DESCRIPTION: \"", menuSentence,
+                "\"");
     EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+)"),
               std::vector<std::string>{requestCount})
         << "doc/table-service.1.in, in DIAGNOSTICS: \"a request that is not one of 1 to N\"";
@@ -188,8 +191,8 @@ void expectWrittenByTheProgram(const std::string& document, const Example& examp
     ASSERT_FALSE(example.lines.empty()) << document << ": no example lines";
     const InProcessRun run = runLoop(example.input + "\n", always(1));
     for (const std::string& line : example.lines) {
-        expectHolds("\n" + run.output, "\n" + line + "\n",
-                    document + ", its example: the program does not write \"" + line + "\"");
+        expectHolds("\n" + run.output, "\n" + line + "\n", document,
+                    ", its example: the program does not write \"", line, "\"");
     }
 }
 
@@ -210,8 +213,8 @@ TEST(ReadmeTest, QuotesTheProgramsRefusals) {
          {transcript::invalidRequest, transcript::invalidNumber, transcript::outOfRange}) {
         const std::string message = line.substr(0, line.size() - 1);
         expectHolds(documentText("README.md"), "`" + message + "`",
-                    "README.md does not quote the program's line \"" + message + "\"");
-        expectHolds(run.output, line, "the program does not write \"" + message + "\"");
+                    "README.md does not quote the program's line \"", message, "\"");
+        expectHolds(run.output, line, "the program does not write \"", message, "\"");
     }
 }
 
@@ -263,9 +266,8 @@ TEST(ExitStatusDocumentsTest, AgreeOnEveryStatusAndItsCauses) {
             const auto entry = entries.find(status);
             ASSERT_NE(entry, entries.end()) << document << " gives no status " << status;
             for (const std::string& word : words) {
-                expectHolds(entry->second, word,
-                            document + ", status " + std::to_string(status) + ": no \"" + word +
-                                "\" in \"" + entry->second + "\"");
+                expectHolds(entry->second, word, document, ", status ", status, ": no \"", word,
+                            "\" in \"", entry->second, "\"");
             }
         }
     }
@@ -289,8 +291,8 @@ void expectOneLineExamplesWritten(
     EXPECT_EQ(examples.size(), 4U) << document << ": the four examples for a newcomer";
     for (const auto& [input, line] : examples) {
         const InProcessRun run = runLoop(input + "\n", always(1));
-        expectHolds(run.output, line + "\n",
-                    document + ": printf '" + input + "' does not write \"" + line + "\"");
+        expectHolds(run.output, line + "\n", document, ": printf '", input, "' does not write \"",
+                    line, "\"");
     }
 }
 
@@ -331,19 +333,19 @@ void expectBillExampleHolds(const std::string& document, const std::string& text
     const std::string showsAndEnds = " 6 7";
     ASSERT_TRUE(input.ends_with(showsAndEnds)) << sentence << " whose input ends otherwise";
     const std::string before = input.substr(0, input.size() - showsAndEnds.size());
-    const auto withoutCommas = [](std::string amount) {
+    const auto withoutCommas = [](const std::string& amount) {
         return std::regex_replace(amount, std::regex(","), "");
     };
     const auto paying = [&before, &showsAndEnds](const std::string& amount) {
         return runLoop(before + " 2 1 " + amount + showsAndEnds + "\n", always(1)).output;
     };
     const std::string billPaid = paying(withoutCommas(amounts[0]));
-    expectHolds(billPaid, transcript::tableBillShown + "0\n",
-                sentence + " leaves another bill than " + amounts[0]);
+    expectHolds(billPaid, transcript::tableBillShown + "0\n", sentence,
+                " leaves another bill than ", amounts[0]);
     EXPECT_EQ(paying(withoutCommas(amounts[1])).find(transcript::badPayment), std::string::npos)
         << sentence << " refuses a payment of " << amounts[1];
-    expectHolds(paying(withoutCommas(amounts[1]) + "1"), transcript::badPayment,
-                sentence + " takes a payment of more than " + amounts[1]);
+    expectHolds(paying(withoutCommas(amounts[1]) + "1"), transcript::badPayment, sentence,
+                " takes a payment of more than ", amounts[1]);
 }
 
 TEST(ReadmeTest, BillExampleHolds) {
@@ -396,12 +398,10 @@ TEST(ExitStatusDocumentsTest, QuoteEveryDiagnostic) {
     const std::vector<std::string> pieces = diagnosticPieces();
     EXPECT_GE(pieces.size(), 2U) << "src/app/Diagnostics.hpp: no diagnostic found";
     for (const std::string& piece : pieces) {
-        expectHolds(readmeStatuses, piece,
-                    "README.md, Exit status: the diagnostic \"" + piece +
-                        "\" of src/app/Diagnostics.hpp is not quoted");
-        expectHolds(diagnostics, piece,
-                    "doc/table-service.1.in, DIAGNOSTICS: the diagnostic \"" + piece +
-                        "\" of src/app/Diagnostics.hpp is not quoted");
+        expectHolds(readmeStatuses, piece, "README.md, Exit status: the diagnostic \"", piece,
+                    "\" of src/app/Diagnostics.hpp is not quoted");
+        expectHolds(diagnostics, piece, "doc/table-service.1.in, DIAGNOSTICS: the diagnostic \"",
+                    piece, "\" of src/app/Diagnostics.hpp is not quoted");
     }
 }
 
@@ -412,9 +412,9 @@ TEST(ManualPageTest, DiagnosticsQuoteEveryRefusal) {
     ASSERT_FALSE(diagnostics.empty()) << "doc/table-service.1.in has no DIAGNOSTICS section";
     for (const std::string& refusal : transcript::refusals) {
         const std::string line = refusal.substr(0, refusal.size() - 1);
-        expectHolds(
-            diagnostics, "\"" + line + "\"",
-            "doc/table-service.1.in, DIAGNOSTICS: the refusal \"" + line + "\" is not quoted");
+        expectHolds(diagnostics, "\"" + line + "\"",
+                    "doc/table-service.1.in, DIAGNOSTICS: the refusal \"", line,
+                    "\" is not quoted");
     }
 }
 
