@@ -89,14 +89,25 @@ TEST(ReadmeTest, ListsEveryRequest) {
     EXPECT_EQ(numbersIn(text, "a request that is not one of 1 to (\\d+) gets"),
               std::vector<std::string>{requestCount})
         << "README.md, in Using it: \"a request that is not one of 1 to N gets\"";
-    // The table of requests: a row for each, numbered in order, and no more.
-    for (const Request& request : requests) {
-        expectHolds(text, "| " + std::to_string(request.number) + " | ",
-                    "README.md, the table of requests in Using it: no row \"| ", request.number,
-                    " | ", request.label, " |\"");
+    // The table of requests: a row for each, numbered in order, and no more;
+    // its rows alone, up to the sentence after it.
+    const std::size_t tableFrom = text.find("| request | what it does |");
+    const std::string table =
+        tableFrom == std::string::npos
+            ? std::string()
+            : text.substr(tableFrom, text.find("The table starts with", tableFrom) - tableFrom);
+    std::string numbers;
+    const std::regex rowPattern(R"(\| (\d+) \| )");
+    for (std::sregex_iterator row(table.begin(), table.end(), rowPattern);
+         row != std::sregex_iterator(); ++row) {
+        numbers += (*row)[1].str() + " ";
     }
-    EXPECT_EQ(text.find("| " + std::to_string(requests.size() + 1) + " | "), std::string::npos)
-        << "README.md, the table of requests in Using it: a row past the last request";
+    std::string expected;
+    for (const Request& request : requests) {
+        expected += std::to_string(request.number) + " ";
+    }
+    EXPECT_EQ(numbers, expected) << "README.md, the table of requests in Using it: a row "
+                                    "\"| N | what it does |\" for each request, in order";
 }
 
 // English for the counts a menu may have.
