@@ -324,7 +324,7 @@ TEST(ManualPageTest, NewcomersExamplesAreWhatTheProgramWrites) {
 
 // The example of a bill shown rounded, which a new price or opening table
 // makes false: the bill it names is the one its input leaves, and a payment
-// of up to the amount it names is taken, but no more.
+// of up to the amount it names is taken, but no more: the whole bill.
 void expectBillExampleHolds(const std::string& document, const std::string& text) {
     const std::size_t claim = text.find(" for a bill of ");
     const std::size_t command = text.rfind("printf '", claim);
@@ -353,8 +353,8 @@ void expectBillExampleHolds(const std::string& document, const std::string& text
     const std::string billPaid = paying(withoutCommas(amounts[0]));
     expectHolds(billPaid, transcript::tableBillShown + "0\n", sentence,
                 " leaves another bill than ", amounts[0]);
-    EXPECT_EQ(paying(withoutCommas(amounts[1])).find(transcript::badPayment), std::string::npos)
-        << sentence << " refuses a payment of " << amounts[1];
+    expectHolds(paying(withoutCommas(amounts[1])), transcript::tableBillShown + "0\n", sentence,
+                " does not take a payment of the whole bill, ", amounts[1]);
     expectHolds(paying(withoutCommas(amounts[1]) + "1"), transcript::badPayment, sentence,
                 " takes a payment of more than ", amounts[1]);
 }
