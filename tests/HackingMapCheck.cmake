@@ -52,7 +52,9 @@ foreach(line IN LISTS lines)
         continue()
     endif()
     set(commandPreset "${CMAKE_MATCH_1}")
-    listTests(run -R "${CMAKE_MATCH_2}")
+    # The tests the command selects, without the fixtures that ctest adds to
+    # run before and after them (the Windows build's Wine server).
+    listTests(run -R "${CMAKE_MATCH_2}" --fixture-exclude-any ".*")
     if(NOT run AND commandPreset STREQUAL preset)
         message(NOTICE "HACKING.md, \"${behaviour}\": the command runs no test: ${command}")
         math(EXPR faults "${faults} + 1")
