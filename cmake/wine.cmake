@@ -2,11 +2,12 @@
 # in a prefix of the build's own, with one server for the whole run, started
 # before the first test and stopped after the last, and each program through
 # wine-run.sh, which tells Wine failing to start it from the program failing.
-# Sets discoveryOptions for gtest_discover_tests and testProperties for the
-# other tests. Does nothing where the tests run natively or under an emulator
+# Sets discoveryOptions for gtest_discover_tests, testProperties for the
+# other tests, and consoleEmulator for the tests that need a console. Does nothing where the tests run natively or under an emulator
 # of the user's own.
 set(discoveryOptions)
 set(testProperties)
+set(consoleEmulator)
 if(NOT (WIN32 AND CMAKE_CROSSCOMPILING) OR DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
     return()
 endif()
@@ -15,6 +16,11 @@ set(wineEnvironment
     WINEDEBUG=-all "WINEPREFIX=${PROJECT_BINARY_DIR}/wine" WINEDLLOVERRIDES=mscoree,mshtml=)
 set(CMAKE_CROSSCOMPILING_EMULATOR env ${wineEnvironment}
     sh "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh" "${TABLE_SERVICE_WINE}")
+# The tests that need a console of their own run on a pseudo-terminal made by
+# script(1), from util-linux, where Wine gives them one.
+find_program(TABLE_SERVICE_SCRIPT script REQUIRED)
+set(consoleEmulator env ${wineEnvironment}
+    sh "${CMAKE_CURRENT_LIST_DIR}/wine-console-run.sh" "${TABLE_SERVICE_WINE}")
 
 # The server and Wine's own services outlive this start: they must not hold a
 # test's output open, so they start here, writing nowhere. A server left over

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EveryRequestSession.hpp"
@@ -172,6 +174,36 @@ TEST(CallSizeTest, IsTheSizeUpToTheLargestCall) {
     EXPECT_EQ(callSize(std::size_t{largest} + 1), largest);
     EXPECT_EQ(callSize(std::size_t{3} << 30U), largest);
     EXPECT_EQ(callSize(SIZE_MAX), largest);
+}
+
+// What a call of the C runtime gives back: a short count as short, for the
+// caller to finish; a failure with its errno.
+TEST(CallSizeTest, ShortCallIsShortAndAFailureItsReason) {
+    const std::string_view bytes = "0123456789";
+    std::vector<unsigned> asked;
+    const auto movingThree = [&asked](const char* /*data*/, unsigned size) {
+        asked.push_back(size);
+        return 3;
+    };
+    const IoResult shortOne = runtimeCall(movingThree, bytes);
+    EXPECT_EQ(shortOne.count, 3U);
+    EXPECT_EQ(shortOne.error, 0);
+    EXPECT_EQ(asked, std::vector<unsigned>{10});
+    const auto failing = [](const char* /*data*/, unsigned /*size*/) {
+        errno = EPIPE;
+        return -1;
+    };
+    const IoResult failed = runtimeCall(failing, bytes);
+    EXPECT_EQ(failed.count, 0U);
+    EXPECT_EQ(failed.error, EPIPE);
+    // A block larger than a call can count is asked for in part.
+    struct HugeBlock {
+        [[nodiscard]] static const char* data() { return nullptr; }
+        [[nodiscard]] static std::size_t size() { return std::size_t{3} << 30U; }
+    };
+    asked.clear();
+    static_cast<void>(runtimeCall(movingThree, HugeBlock{}));
+    EXPECT_EQ(asked, std::vector<unsigned>{static_cast<unsigned>(INT_MAX)});
 }
 
 }  // namespace

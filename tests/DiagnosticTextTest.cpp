@@ -178,12 +178,12 @@ INSTANTIATE_TEST_SUITE_P(CodePages, CodePageTest,
                                          CodePage{"none", 0, CharacterSet::other}),
                          labelOf);
 
-// On Windows, standard error's reader: its console's output code page where
-// standard error is a console (whatever standard output is, and whatever the
-// console's input code page), the ANSI one where it is not.
+// On Windows, standard error's reader: a console, which is given the text as
+// its characters, whatever the ANSI code page; the ANSI code page where
+// standard error is no console.
 struct ConsoleCase {
     const char* label;
-    WindowsConsoleFacts facts;
+    WindowsErrorsFacts facts;
     CharacterSet characterSet;
 };
 
@@ -198,24 +198,11 @@ constexpr unsigned westernPage = 1252;
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, ErrorsCodePageTest,
-    testing::Values(ConsoleCase{"consoleInUtf8",
-                                {true, true, westernPage, utf8Page, westernPage},
-                                CharacterSet::utf8},
-                    ConsoleCase{"consoleInputPageNotOutput",
-                                {true, true, utf8Page, westernPage, utf8Page},
-                                CharacterSet::other},
-                    ConsoleCase{"fileInAnsiUtf8",
-                                {false, false, westernPage, westernPage, utf8Page},
-                                CharacterSet::utf8},
-                    ConsoleCase{"fileNotConsolesPage",
-                                {false, false, utf8Page, utf8Page, westernPage},
-                                CharacterSet::other},
-                    ConsoleCase{"errorsAloneAConsole",
-                                {false, true, westernPage, utf8Page, westernPage},
-                                CharacterSet::utf8},
-                    ConsoleCase{"outputAloneAConsole",
-                                {true, false, westernPage, utf8Page, westernPage},
-                                CharacterSet::other}),
+    testing::Values(
+        ConsoleCase{"consoleWhateverTheAnsiPage", {true, westernPage}, CharacterSet::utf8},
+        ConsoleCase{"consoleInAnsiUtf8", {true, utf8Page}, CharacterSet::utf8},
+        ConsoleCase{"fileInAnsiUtf8", {false, utf8Page}, CharacterSet::utf8},
+        ConsoleCase{"fileInAnotherAnsiPage", {false, westernPage}, CharacterSet::other}),
     labelOf);
 
 }  // namespace

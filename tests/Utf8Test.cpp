@@ -81,17 +81,25 @@ TEST_P(Utf8RowTest, RefusesAByteJustOutsideItsRange) {
                 bad[at] = static_cast<char>(outside);
                 SCOPED_TRACE(testing::PrintToString(bad));
                 EXPECT_FALSE(firstCharacter(bad).has_value());
+                // Nor is it the start of one, cut at that byte or later.
+                for (std::size_t end = at + 1; end < bytes.size(); ++end) {
+                    EXPECT_FALSE(isCutCharacter(bad.substr(0, end)));
+                }
             }
         }
     }
 }
 
+// A sequence cut short is no character, but is known for the start of one;
+// the whole sequence is not.
 TEST_P(Utf8RowTest, RefusesASequenceCutShort) {
     for (const std::string& bytes : edgeSequences(GetParam())) {
         for (std::size_t length = 1; length < bytes.size(); ++length) {
             SCOPED_TRACE(testing::PrintToString(bytes.substr(0, length)));
             EXPECT_FALSE(firstCharacter(bytes.substr(0, length)).has_value());
+            EXPECT_TRUE(isCutCharacter(bytes.substr(0, length)));
         }
+        EXPECT_FALSE(isCutCharacter(bytes)) << testing::PrintToString(bytes);
     }
 }
 
@@ -119,6 +127,7 @@ TEST(Utf8LeadTest, AsciiIsOneByteAndOtherLeadsAreRefused) {
         } else if (!leads) {
             EXPECT_FALSE(firstCharacter(text).has_value()) << byte;
         }
+        EXPECT_EQ(isCutCharacter(text.substr(0, 1)), leads) << byte;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/MemoryExhaustion.hpp"
 #include "app/TableService.hpp"
@@ -20,10 +22,15 @@ int main(int argc, char** argv) {
         [](std::string_view bytes) { return writeSome(standardErrorDescriptor, bytes); },
         errorsCharacterSet};
     const MemoryExhaustionExit onMemoryExhausted(console, errors.write);
-    const std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
+    const std::vector<std::string> argumentTexts = programArguments(argc, argv);
+    std::vector<const char*> arguments;
+    arguments.reserve(argumentTexts.size());
+    for (const std::string& argument : argumentTexts) {
+        arguments.push_back(argument.c_str());
+    }
     // The generator is left unseeded on purpose: its default sequence picks the
     // waiters, the same in every run.
-    return runTableService(arguments.subspan(1), console, errors, [] {
+    return runTableService(arguments, console, errors, [] {
         // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp)
         return std::rand();
     });

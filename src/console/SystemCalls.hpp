@@ -2,14 +2,16 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/TerminalText.hpp"
 
 // The console's only contact with the system: one read or write call on a
 // descriptor, the return of unread input to it, the set-up of the standard
-// streams, and the character set of the terminal that shows standard error.
-// Each platform has its own file for them.
+// streams, the character set of the terminal that shows standard error, and
+// the program's arguments. Each platform has its own file for them.
 
 inline constexpr int standardInputDescriptor = 0;
 inline constexpr int standardOutputDescriptor = 1;
@@ -23,7 +25,10 @@ struct IoResult {
 };
 
 // A descriptor left in non-blocking mode by another program is waited on
-// until it is ready, so that neither call fails for that alone.
+// until it is ready, so that neither call fails for that alone. On Windows a
+// standard stream that is a console is read and written as text, with the
+// console's own wide calls, so that every character typed or shown passes,
+// whatever the console's code page: the program's bytes are UTF-8 there.
 [[nodiscard]] IoResult readSome(int descriptor, std::span<char> into);
 [[nodiscard]] IoResult writeSome(int descriptor, std::string_view bytes);
 
@@ -41,6 +46,11 @@ LineEnds prepareStandardStreams();
 
 // The character set in which standard error's reader shows text: on POSIX
 // systems the locale's, as named by the environment (the first of LC_ALL,
-// LC_CTYPE and LANG that is set and not empty); on Windows the console's
-// output code page, or the ANSI code page where standard error is no console.
+// LC_CTYPE and LANG that is set and not empty); on Windows UTF-8 at a
+// console, and the ANSI code page where standard error is no console.
 [[nodiscard]] CharacterSet errorsCharacterSet();
+
+// The program's arguments after its name: on POSIX systems as the system
+// gives them; on Windows the wide command line's, as UTF-8, since `argv`
+// holds only the characters of the ANSI code page.
+[[nodiscard]] std::vector<std::string> programArguments(int argc, char** argv);

@@ -104,7 +104,6 @@ CharacterSet characterSetOfCodePage(unsigned codePage) {
     return codePage == utf8CodePage ? CharacterSet::utf8 : CharacterSet::other;
 }
 
-CharacterSet characterSetOfErrors(const WindowsConsoleFacts& facts) {
-    return characterSetOfCodePage(facts.errorsIsConsole ? facts.consoleOutputCodePage
-                                                        : facts.ansiCodePage);
+CharacterSet characterSetOfErrors(const WindowsErrorsFacts& facts) {
+    return facts.errorsIsConsole ? CharacterSet::utf8 : characterSetOfCodePage(facts.ansiCodePage);
 }

@@ -28,15 +28,13 @@ enum class CharacterSet {
 // The character set of a Windows code page: UTF-8 for 65001 alone.
 [[nodiscard]] CharacterSet characterSetOfCodePage(unsigned codePage);
 
-// What Windows tells of the standard streams and its code pages.
-struct WindowsConsoleFacts {
-    bool outputIsConsole = false;
+// What Windows tells of standard error and its code page.
+struct WindowsErrorsFacts {
     bool errorsIsConsole = false;
-    unsigned consoleInputCodePage = 0;
-    unsigned consoleOutputCodePage = 0;
     unsigned ansiCodePage = 0;
 };
 
-// The character set standard error is shown in on Windows: a console shows
-// text in its output code page; a file or a pipe is read in the ANSI one.
-[[nodiscard]] CharacterSet characterSetOfErrors(const WindowsConsoleFacts& facts);
+// The character set standard error is shown in on Windows: a console is
+// given the text as its characters, as UTF-8 is; a file or a pipe is read in
+// the ANSI code page.
+[[nodiscard]] CharacterSet characterSetOfErrors(const WindowsErrorsFacts& facts);

@@ -36,6 +36,17 @@ constexpr unsigned char continuationMost = 0xbf;
 constexpr unsigned char continuationPayload = 0x3f;
 constexpr unsigned payloadBits = 6;
 
+const Lead* leadOf(unsigned char byte) {
+    const auto* const lead = std::find_if(leads.begin(), leads.end(), [byte](const Lead& each) {
+        return byte >= each.least && byte <= each.most;
+    });
+    return lead == leads.end() ? nullptr : lead;
+}
+
+bool isContinuation(unsigned char byte) {
+    return byte >= continuationLeast && byte <= continuationMost;
+}
+
 }  // namespace
 
 std::optional<Character> firstCharacter(std::string_view text) {
@@ -44,19 +55,34 @@ std::optional<Character> firstCharacter(std::string_view text) {
     if (leadByte < firstMultiByte) {
         return Character{leadByte, 1};
     }
-    const auto* const lead = std::find_if(leads.begin(), leads.end(), [leadByte](const Lead& each) {
-        return leadByte >= each.least && leadByte <= each.most;
-    });
-    if (lead == leads.end() || text.size() < lead->length || byteAt(1) < lead->secondLeast ||
+    const Lead* const lead = leadOf(leadByte);
+    if (lead == nullptr || text.size() < lead->length || byteAt(1) < lead->secondLeast ||
         byteAt(1) > lead->secondMost) {
         return std::nullopt;
     }
     char32_t codePoint = leadByte & lead->payload;
     for (std::size_t i = 1; i < lead->length; ++i) {
-        if (byteAt(i) < continuationLeast || byteAt(i) > continuationMost) {
+        if (!isContinuation(byteAt(i))) {
             return std::nullopt;
         }
         codePoint = (codePoint << payloadBits) | (byteAt(i) & continuationPayload);
     }
     return Character{codePoint, lead->length};
+}
+
+bool isCutCharacter(std::string_view text) {
+    const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const Lead* const lead = leadOf(byteAt(0));
+    if (lead == nullptr || text.size() >= lead->length) {
+        return false;
+    }
+    if (text.size() > 1 && (byteAt(1) < lead->secondLeast || byteAt(1) > lead->secondMost)) {
+        return false;
+    }
+    for (std::size_t i = 2; i < text.size(); ++i) {
+        if (!isContinuation(byteAt(i))) {
+            return false;
+        }
+    }
+    return true;
 }

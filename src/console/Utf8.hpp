@@ -15,3 +15,8 @@ struct Character {
 // form, a surrogate, a code point past U+10FFFF or a sequence cut short by
 // the text's end. Reads nothing past that end.
 [[nodiscard]] std::optional<Character> firstCharacter(std::string_view text);
+
+// Whether the text, which is not empty, is the start of a well-formed
+// sequence that the text's end cuts short: what a block that ends inside a
+// character holds of it.
+[[nodiscard]] bool isCutCharacter(std::string_view text);
