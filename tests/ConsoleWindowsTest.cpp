@@ -121,9 +121,19 @@ class WindowsConsoleTest : public testing::Test {
         screen = openConsole(L"CONOUT$");
         ASSERT_NE(input.get(), INVALID_HANDLE_VALUE) << "no console to type into";
         ASSERT_NE(screen.get(), INVALID_HANDLE_VALUE) << "no console to read";
-        // The console's default code pages, whatever an earlier run left.
+        // The console's default code pages, and an empty screen, whatever an
+        // earlier test on the same console left.
         SetConsoleCP(defaultPage);
         SetConsoleOutputCP(defaultPage);
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        GetConsoleScreenBufferInfo(screen.get(), &info);
+        DWORD cleared = 0;
+        FillConsoleOutputCharacterW(
+            screen.get(), L' ',
+            static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y), COORD{0, 0},
+            &cleared);
+        SetConsoleCursorPosition(screen.get(), COORD{0, 0});
+        FlushConsoleInputBuffer(input.get());
     }
 
     // Types the text as keys, each pressed and released, Enter for "\r".
