@@ -47,7 +47,7 @@ auto writeOf(int descriptor) {
 }
 
 // Reads what is typed, as UTF-8, a line at most: the console ends a read at
-// the line's end.
+// the line's end. A console call that fails gives no errno: EIO stands for it.
 IoResult readConsole(HANDLE console, std::span<char> into) {
     static TypedText typed;
     static std::array<char16_t, TypedText::mostUnits> units;
@@ -70,8 +70,8 @@ IoResult readConsole(HANDLE console, std::span<char> into) {
 
 // Writes the bytes, each run of UTF-8 as the characters it holds, with the
 // console's wide call, and each run of bytes that are no UTF-8 as they are,
-// which the console shows in its output code page. The console takes every
-// unit it is given or fails.
+// which the console shows in its output code page. A console call that takes
+// part of its units is made again for the rest.
 IoResult writeConsole(int descriptor, std::string_view bytes) {
     static std::array<WrittenText, 2> written;  // standard output's and error's
     WrittenText& text = written.at(descriptor == standardErrorDescriptor ? 1 : 0);
