@@ -81,6 +81,25 @@ TEST(ReadmeTest, SaysTheOpeningTableAndThePrice) {
            "every order costs C.\"";
 }
 
+// The number of each entry the pattern finds in the text, in order, each
+// followed by a blank; and the requests' numbers, the same way.
+std::string entryNumbers(const std::string& text, const std::regex& entry) {
+    std::string numbers;
+    for (std::sregex_iterator found(text.begin(), text.end(), entry);
+         found != std::sregex_iterator(); ++found) {
+        numbers += (*found)[1].str() + " ";
+    }
+    return numbers;
+}
+
+std::string requestNumbers() {
+    std::string numbers;
+    for (const Request& request : requests) {
+        numbers += std::to_string(request.number) + " ";
+    }
+    return numbers;
+}
+
 TEST(ReadmeTest, ListsEveryRequest) {
     const std::string text = documentText("README.md");
     EXPECT_EQ(numbersIn(text, "asks for a request, 1 to (\\d+):"),
@@ -96,18 +115,9 @@ TEST(ReadmeTest, ListsEveryRequest) {
         tableFrom == std::string::npos
             ? std::string()
             : text.substr(tableFrom, text.find("The table starts with", tableFrom) - tableFrom);
-    std::string numbers;
-    const std::regex rowPattern(R"(\| (\d+) \| )");
-    for (std::sregex_iterator row(table.begin(), table.end(), rowPattern);
-         row != std::sregex_iterator(); ++row) {
-        numbers += (*row)[1].str() + " ";
-    }
-    std::string expected;
-    for (const Request& request : requests) {
-        expected += std::to_string(request.number) + " ";
-    }
-    EXPECT_EQ(numbers, expected) << "README.md, the table of requests in Using it: a row "
-                                    "\"| N | what it does |\" for each request, in order";
+    EXPECT_EQ(entryNumbers(table, std::regex(R"(\| (\d+) \| )")), requestNumbers())
+        << "README.md, the table of requests in Using it: a row \"| N | what it does |\" for "
+           "each request, in order";
 }
 
 // English for the counts a menu may have.
@@ -145,17 +155,7 @@ TEST(ManualPageTest, ListsEveryRequest) {
     // An entry for each, in order, between the menu's sentence and the table's.
     const std::size_t menuFrom = text.find("numbered requests");
     const std::string menu = text.substr(menuFrom, text.find("The table starts with") - menuFrom);
-    std::string entries;
-    const std::regex entryPattern(R"(\.TP \.B (\d+) )");
-    for (std::sregex_iterator entry(menu.begin(), menu.end(), entryPattern);
-         entry != std::sregex_iterator(); ++entry) {
-        entries += (*entry)[1].str() + " ";
-    }
-    std::string expected;
-    for (const Request& request : requests) {
-        expected += std::to_string(request.number) + " ";
-    }
-    EXPECT_EQ(entries, expected)
+    EXPECT_EQ(entryNumbers(menu, std::regex(R"(\.TP \.B (\d+) )")), requestNumbers())
         << "doc/table-service.1.in, in DESCRIPTION: an entry \".TP .B N\" for each request";
 }
 
