@@ -10,36 +10,11 @@
 #include <utility>
 
 #include "RunProgram.hpp"
+#include "WindowsHandle.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A handle closed when it goes out of scope.
-class Handle {
-  public:
-    explicit Handle(HANDLE handle = nullptr) : value(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    Handle(Handle&& other) noexcept : value(std::exchange(other.value, nullptr)) {}
-    Handle& operator=(Handle&& other) noexcept {
-        reset(std::exchange(other.value, nullptr));
-        return *this;
-    }
-    ~Handle() { reset(); }
-
-    [[nodiscard]] HANDLE get() const { return value; }
-    [[nodiscard]] bool isOpen() const { return value != nullptr; }
-    void reset(HANDLE handle = nullptr) {
-        if (value != nullptr) {
-            CloseHandle(value);
-        }
-        value = handle;
-    }
-
-  private:
-    HANDLE value;
-};
 
 // A pipe whose one end, the child's, is inherited.
 struct Pipe {

@@ -18,11 +18,11 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "RunProgram.hpp"
 #include "Transcript.hpp"
+#include "WindowsHandle.hpp"
 #include "console/ConsoleText.hpp"
 
 namespace {
@@ -44,30 +44,6 @@ std::wstring wide(std::string_view text) {
     units.resize(static_cast<std::size_t>(count));
     return units;
 }
-
-// A handle closed when it goes out of scope.
-class Handle {
-  public:
-    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : value(handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    Handle(Handle&& other) noexcept : value(std::exchange(other.value, INVALID_HANDLE_VALUE)) {}
-    Handle& operator=(Handle&& other) noexcept {
-        close();
-        value = std::exchange(other.value, INVALID_HANDLE_VALUE);
-        return *this;
-    }
-    ~Handle() { close(); }
-    [[nodiscard]] HANDLE get() const { return value; }
-
-  private:
-    void close() const {
-        if (value != INVALID_HANDLE_VALUE && value != nullptr) {
-            CloseHandle(value);
-        }
-    }
-    HANDLE value;
-};
 
 Handle openConsole(const wchar_t* name) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};

@@ -25,37 +25,6 @@ bool isLowSurrogate(char16_t unit) {
     return unit >= firstLowSurrogate && unit <= lastLowSurrogate;
 }
 
-// Writes the UTF-8 of the code point at `to`; gives where it ends.
-char* putUtf8(char32_t codePoint, char* to) {
-    constexpr char32_t lastOneByte = 0x7f;
-    constexpr char32_t lastTwoBytes = 0x7ff;
-    constexpr char32_t lastThreeBytes = 0xffff;
-    constexpr unsigned payloadBits = 6;
-    constexpr char32_t payload = 0x3f;
-    constexpr char32_t continuation = 0x80;
-    // The marks of the lead bytes of two, three and four bytes.
-    constexpr char32_t twoBytesLead = 0xc0;
-    constexpr char32_t threeBytesLead = 0xe0;
-    constexpr char32_t fourBytesLead = 0xf0;
-    const auto byte = [](char32_t value) { return static_cast<char>(value); };
-    if (codePoint <= lastOneByte) {
-        *to++ = byte(codePoint);
-        return to;
-    }
-    if (codePoint <= lastTwoBytes) {
-        *to++ = byte(twoBytesLead | (codePoint >> payloadBits));
-    } else if (codePoint <= lastThreeBytes) {
-        *to++ = byte(threeBytesLead | (codePoint >> (2 * payloadBits)));
-        *to++ = byte(continuation | ((codePoint >> payloadBits) & payload));
-    } else {
-        *to++ = byte(fourBytesLead | (codePoint >> (3 * payloadBits)));
-        *to++ = byte(continuation | ((codePoint >> (2 * payloadBits)) & payload));
-        *to++ = byte(continuation | ((codePoint >> payloadBits) & payload));
-    }
-    *to++ = byte(continuation | (codePoint & payload));
-    return to;
-}
-
 char32_t joined(char16_t high, char16_t low) {
     return firstBeyondBasicPlane +
            ((static_cast<char32_t>(high & surrogatePayload) << surrogateBits) |
@@ -68,12 +37,12 @@ char* putUtf8(std::u16string_view units, char* to) {
     for (std::size_t at = 0; at < units.size(); ++at) {
         const char16_t unit = units[at];
         if (isHighSurrogate(unit) && at + 1 < units.size() && isLowSurrogate(units[at + 1])) {
-            to = putUtf8(joined(unit, units[at + 1]), to);
+            to = putCharacter(joined(unit, units[at + 1]), to);
             ++at;
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-            to = putUtf8(replacementCharacter, to);
+            to = putCharacter(replacementCharacter, to);
         } else {
-            to = putUtf8(unit, to);
+            to = putCharacter(unit, to);
         }
     }
     return to;
@@ -104,10 +73,10 @@ TypedText::Decoded TypedText::decode(std::u16string_view units, std::span<char> 
     char* to = into.data();
     if (heldSurrogate != 0) {
         if (isLowSurrogate(units.front())) {
-            to = putUtf8(joined(heldSurrogate, units.front()), to);
+            to = putCharacter(joined(heldSurrogate, units.front()), to);
             units.remove_prefix(1);
         } else {
-            to = putUtf8(replacementCharacter, to);
+            to = putCharacter(replacementCharacter, to);
         }
         heldSurrogate = 0;
     }

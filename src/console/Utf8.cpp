@@ -70,6 +70,37 @@ std::optional<Character> firstCharacter(std::string_view text) {
     return Character{codePoint, lead->length};
 }
 
+char* putCharacter(char32_t codePoint, char* to) {
+    // The last code point of one, two and three bytes, and the marks of the
+    // lead bytes of two, three and four (the standard's table 3-6).
+    constexpr char32_t lastOneByte = 0x7f;
+    constexpr char32_t lastTwoBytes = 0x7ff;
+    constexpr char32_t lastThreeBytes = 0xffff;
+    constexpr char32_t twoBytesLead = 0xc0;
+    constexpr char32_t threeBytesLead = 0xe0;
+    constexpr char32_t fourBytesLead = 0xf0;
+    const auto byte = [](char32_t value) { return static_cast<char>(value); };
+    const auto continuation = [byte](char32_t bits) {
+        return byte(continuationLeast | (bits & continuationPayload));
+    };
+    if (codePoint <= lastOneByte) {
+        *to++ = byte(codePoint);
+        return to;
+    }
+    if (codePoint <= lastTwoBytes) {
+        *to++ = byte(twoBytesLead | (codePoint >> payloadBits));
+    } else if (codePoint <= lastThreeBytes) {
+        *to++ = byte(threeBytesLead | (codePoint >> (2 * payloadBits)));
+        *to++ = continuation(codePoint >> payloadBits);
+    } else {
+        *to++ = byte(fourBytesLead | (codePoint >> (3 * payloadBits)));
+        *to++ = continuation(codePoint >> (2 * payloadBits));
+        *to++ = continuation(codePoint >> payloadBits);
+    }
+    *to++ = continuation(codePoint);
+    return to;
+}
+
 bool isCutCharacter(std::string_view text) {
     const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const Lead* const lead = leadOf(byteAt(0));

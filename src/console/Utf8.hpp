@@ -16,6 +16,10 @@ struct Character {
 // the text's end. Reads nothing past that end.
 [[nodiscard]] std::optional<Character> firstCharacter(std::string_view text);
 
+// Writes the UTF-8 of the code point, which is a Unicode scalar value, at
+// `to`; gives where it ends.
+char* putCharacter(char32_t codePoint, char* to);
+
 // Whether the text, which is not empty, is the start of a well-formed
 // sequence that the text's end cuts short: what a block that ends inside a
 // character holds of it.
